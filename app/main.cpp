@@ -1,0 +1,139 @@
+// The mandate binary: parses flags, picks the backends, runs the game in real time or as a driver.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/game.hpp"
+#include "core/global_fields.hpp"
+#include "engine/driver/driver.hpp"
+#include "engine/engine.hpp"
+#include "engine/assets.hpp"
+#include "engine/settings.hpp"
+#include "engine/store/store.hpp"
+
+namespace {
+
+struct Flags {
+  bool headless = false;
+  bool driver = false;
+  bool fullscreen = false;
+  std::string data_dir;
+  std::uint64_t seed = 0;
+  bool seed_given = false;
+  std::string lang;
+  std::string ads = "interactive";
+};
+
+constexpr const char* kUsage =
+    "usage: mandate [options]\n"
+    "  --headless           run without a window (draws off screen for screenshots)\n"
+    "  --driver             read driver commands from standard input (see docs/driver.md)\n"
+    "  --data-dir DIR       keep the save in DIR instead of the user's data folder\n"
+    "  --seed N             seed the random source\n"
+    "  --lang ko|en         show Korean or English whatever the system language\n"
+    "  --fullscreen         start in full screen (F11 toggles)\n"
+    "  --ads finish|skip|fail  how the advertisement stand-in answers (for tests)\n"
+    "  --help               this text\n";
+
+std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
+  Flags f;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](const char* name) -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        std::cerr << "mandate: " << name << " needs a value\n" << kUsage;
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      exit_code = 0;
+      return std::nullopt;
+    } else if (a == "--headless") {
+      f.headless = true;
+    } else if (a == "--driver") {
+      f.driver = true;
+    } else if (a == "--fullscreen") {
+      f.fullscreen = true;
+    } else if (a == "--data-dir") {
+      auto v = value("--data-dir");
+      if (!v) return std::nullopt;
+      f.data_dir = *v;
+    } else if (a == "--seed") {
+      auto v = value("--seed");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      f.seed = std::strtoull(v->c_str(), &end, 10);
+      if (v->empty() || *end != '\0') {
+        std::cerr << "mandate: --seed needs a whole number, not '" << *v << "'\n";
+        return std::nullopt;
+      }
+      f.seed_given = true;
+    } else if (a == "--lang") {
+      auto v = value("--lang");
+      if (!v) return std::nullopt;
+      if (*v != "ko" && *v != "en") {
+        std::cerr << "mandate: --lang must be ko or en, not '" << *v << "'\n";
+        return std::nullopt;
+      }
+      f.lang = *v;
+    } else if (a == "--ads") {
+      auto v = value("--ads");
+      if (!v) return std::nullopt;
+      if (*v != "finish" && *v != "skip" && *v != "fail") {
+        std::cerr << "mandate: --ads must be finish, skip or fail, not '" << *v << "'\n";
+        return std::nullopt;
+      }
+      f.ads = *v;
+    } else {
+      std::cerr << "mandate: unknown option '" << a << "'\n" << kUsage;
+      return std::nullopt;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int exit_code = 2;
+  const auto flags = parse_flags(argc, argv, exit_code);
+  if (!flags) return exit_code;
+
+  engine::Backends backends;
+  const std::filesystem::path data_dir =
+      flags->data_dir.empty() ? engine::default_data_dir() : std::filesystem::path(flags->data_dir);
+  backends.store = engine::open_sqlite_store(data_dir, std::cerr);
+  backends.renderer = std::make_unique<engine::NullRenderer>();
+  backends.device = std::make_unique<engine::HeadlessDevice>(flags->lang.empty() ? engine::environment_language() : flags->lang);
+  backends.audio = std::make_unique<engine::SilentAudio>();
+
+  const std::uint64_t seed = flags->seed_given ? flags->seed : static_cast<std::uint64_t>(std::random_device{}());
+  engine::Engine eng(std::move(backends), seed);
+
+  engine::Settings settings;
+  try {
+    settings = engine::Settings::load();
+  } catch (const engine::AssetError& e) {
+    std::cerr << "mandate: " << e.what() << '\n';
+    return 1;
+  }
+  mandate::GameOptions gopts;
+  gopts.language_override = flags->lang;
+  mandate::install_game(eng, gopts);
+  mandate::start_game(eng);
+
+  if (flags->driver) {
+    mandate::GlobalFields fields;
+    engine::Driver driver(eng, fields);
+    driver.draw_each_command = !flags->headless;
+    driver.run(std::cin, std::cout);
+    return 0;
+  }
+  while (!eng.quit_requested()) eng.tick();
+  return 0;
+}

@@ -1,0 +1,3 @@
+// Benchmarks share this main.
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

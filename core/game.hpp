@@ -1,0 +1,24 @@
+// Installs the game into an engine: its scenes, templates and start-up.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace mandate {
+
+// The name under which the start-up scene (logo, screen set-up, language) is registered.
+inline constexpr const char* kStartupScene = "0_startup";
+
+struct GameOptions {
+  std::string language_override;  // "ko" or "en" from --lang; empty uses the device's language
+};
+
+// Registers every scene and template of the game.
+void install_game(engine::Engine& engine, const GameOptions& options = {});
+// Loads the start-up scene (it takes effect at the end of the next tick).
+void start_game(engine::Engine& engine);
+
+}  // namespace mandate
