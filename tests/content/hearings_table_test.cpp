@@ -16,7 +16,7 @@ enum Question {
 };
 enum Object { kLead = 0, kFork = 7, kApple = 12, kBanana = 13, kCola = 22, kElephant = 24, kWhale = 28, kTree = 32, kFly = 35 };
 
-class ShippedHearings : public ::testing::Test {
+class ContentShippedHearings : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::set_asset_root(MANDATE_ASSET_DIR);
@@ -26,7 +26,7 @@ class ShippedHearings : public ::testing::Test {
   events::HearingsTable table_;
 };
 
-TEST_F(ShippedHearings, HasThirtySixFullLinesOfValidAnswers) {
+TEST_F(ContentShippedHearings, HasThirtySixFullLinesOfValidAnswers) {
   EXPECT_EQ(log_.str(), "");
   EXPECT_TRUE(table_.problems().empty());
   for (int object = 0; object < events::kHearingObjects; ++object) {
@@ -40,7 +40,7 @@ TEST_F(ShippedHearings, HasThirtySixFullLinesOfValidAnswers) {
   }
 }
 
-TEST_F(ShippedHearings, QuestionsAskedBothWaysAgreeAndOppositesAreNeverBothYes) {
+TEST_F(ContentShippedHearings, QuestionsAskedBothWaysAgreeAndOppositesAreNeverBothYes) {
   const std::pair<int, int> both_ways[] = {{kLiving, kInanimate}, {kEating, kCantEat}, {kCanFly, kCantFly},
                                            {kHairy, kHairless}, {kSound, kSoundless}, {kCanSwim, kCantSwim}};
   const std::pair<int, int> opposites[] = {{kSolid, kLiquid}, {kAnimal, kPlant}, {kSoft, kHard}, {kFast, kSlow},
@@ -56,7 +56,7 @@ TEST_F(ShippedHearings, QuestionsAskedBothWaysAgreeAndOppositesAreNeverBothYes) 
   }
 }
 
-TEST_F(ShippedHearings, AnswersFitTheirObjects) {
+TEST_F(ContentShippedHearings, AnswersFitTheirObjects) {
   struct Case {
     int object, question, answer;
   };

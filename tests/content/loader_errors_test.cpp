@@ -23,7 +23,7 @@ std::string error_of(const std::function<void()>& action) {
   return "(no error)";
 }
 
-TEST(TextTableErrors, NameTheFileAndTheLineOrEntry) {
+TEST(ContentTextTableErrors, NameTheFileAndTheLineOrEntry) {
   struct Case {
     const char* json;
     const char* expected;  // a part of the message
@@ -43,7 +43,7 @@ TEST(TextTableErrors, NameTheFileAndTheLineOrEntry) {
   }
 }
 
-TEST(TextTableErrors, AbsentRowOrFieldIsAnAssetError) {
+TEST(ContentTextTableErrors, AbsentRowOrFieldIsAnAssetError) {
   const engine::TextTable table =
       engine::TextTable::parse("{\"rows\": [{\"text\": {\"ko\": \"가\", \"en\": \"a\"}, \"answer\": 1}]}", "t.json");
   EXPECT_EQ(table.text(0).in(1), "a");
@@ -53,7 +53,7 @@ TEST(TextTableErrors, AbsentRowOrFieldIsAnAssetError) {
   EXPECT_NE(error_of([&] { table.row(5); }).find("out of range"), std::string::npos);
 }
 
-class TempAssets : public ::testing::Test {
+class ContentTempAssets : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
@@ -72,14 +72,14 @@ class TempAssets : public ::testing::Test {
   std::filesystem::path root_;
 };
 
-TEST_F(TempAssets, MissingFilesAreNamed) {
+TEST_F(ContentTempAssets, MissingFilesAreNamed) {
   EXPECT_NE(error_of([] { engine::TextTable::load("nothing"); }).find("nothing.json: text table not found"), std::string::npos);
   EXPECT_NE(error_of([] { engine::load_text_resource("Csv/nothing"); }).find("Csv/nothing"), std::string::npos);
   EXPECT_NE(error_of([] { engine::load_text_resource("../secret"); }).find("\"..\" is not allowed"), std::string::npos);
   EXPECT_NE(error_of([] { engine::load_text_resource("/etc/passwd"); }).find("not a path inside"), std::string::npos);
 }
 
-TEST_F(TempAssets, ResourceFindsTheCsvAndATableLoadsByName) {
+TEST_F(ContentTempAssets, ResourceFindsTheCsvAndATableLoadsByName) {
   write("Csv/hearings.csv", "0,1\n");
   write("text/tips.json", "{\"rows\": [{\"text\": {\"ko\": \"팁\", \"en\": \"tip\"}}]}");
   EXPECT_EQ(engine::load_text_resource("Csv/hearings"), "0,1\n");
@@ -88,7 +88,7 @@ TEST_F(TempAssets, ResourceFindsTheCsvAndATableLoadsByName) {
   EXPECT_EQ(tips.text(0).ko, "팁");
 }
 
-TEST_F(TempAssets, MissingHearingsFileAnswersCantRemember) {
+TEST_F(ContentTempAssets, MissingHearingsFileAnswersCantRemember) {
   std::ostringstream log;
   const events::HearingsTable table = events::HearingsTable::load(log);
   EXPECT_NE(log.str().find("hearings"), std::string::npos);
@@ -103,7 +103,7 @@ std::string full_line(int value) {
   return line;
 }
 
-TEST(HearingsParse, ShortOrMalformedLinesFallBackToCantRemember) {
+TEST(ContentHearingsParse, ShortOrMalformedLinesFallBackToCantRemember) {
   // Line 1 is full (with a carriage return and extra fields), line 2 short, line 3 has a bad field,
   // line 4 is empty, and the file stops after line 4.
   std::string text = full_line(1) + ",9,9\r\n" + "0, 1 ,0\n" + full_line(0) + "\n\n";
@@ -131,7 +131,7 @@ TEST(HearingsParse, ShortOrMalformedLinesFallBackToCantRemember) {
   EXPECT_EQ(report.find("Csv/hearings.csv:1:"), std::string::npos) << report;
 }
 
-TEST(HearingsParse, KeepsOutOfRangeIntegersAndAcceptsSigns) {
+TEST(ContentHearingsParse, KeepsOutOfRangeIntegersAndAcceptsSigns) {
   std::string text;
   for (int k = 0; k < events::kHearingObjects; ++k) text += full_line(2) + "\n";
   text.replace(0, 1, "+7");

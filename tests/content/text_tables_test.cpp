@@ -9,18 +9,18 @@
 
 namespace {
 
-class ShippedTables : public ::testing::Test {
+class ContentShippedTables : public ::testing::Test {
  protected:
   void SetUp() override { engine::set_asset_root(MANDATE_ASSET_DIR); }
 };
 
-TEST_F(ShippedTables, EveryTablePassesTheStartUpCheck) {
+TEST_F(ContentShippedTables, EveryTablePassesTheStartUpCheck) {
   std::string all;
   for (const std::string& problem : core::check_text_tables()) all += problem + "\n";
   EXPECT_EQ(all, "");
 }
 
-TEST_F(ShippedTables, EveryTableLoadsWithItsRowCount) {
+TEST_F(ContentShippedTables, EveryTableLoadsWithItsRowCount) {
   for (const core::TextTableInfo& info : core::text_tables()) {
     const engine::TextTable table = engine::TextTable::load(info.name);
     EXPECT_EQ(table.size(), info.rows) << info.name;
@@ -29,7 +29,7 @@ TEST_F(ShippedTables, EveryTableLoadsWithItsRowCount) {
 }
 
 // Texts whose blanks, line breaks or odd spelling are easy to lose when copied.
-TEST_F(ShippedTables, QuotedTextsAreExact) {
+TEST_F(ContentShippedTables, QuotedTextsAreExact) {
   struct Case {
     const char* table;
     std::size_t row;
@@ -67,8 +67,8 @@ TEST_F(ShippedTables, QuotedTextsAreExact) {
   }
 }
 
-// The Korean statement-length facts the prologue's slow dots and the name entry rely on.
-TEST_F(ShippedTables, CountedTextsHaveTheirLengthInCodePoints) {
+// Lengths the prologue's slow dots and the name entry rely on, counted in code points.
+TEST_F(ContentShippedTables, CountedTextsHaveTheirLengthInCodePoints) {
   const auto code_points = [](const std::string& s) {
     std::size_t n = 0;
     for (const unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -81,7 +81,7 @@ TEST_F(ShippedTables, CountedTextsHaveTheirLengthInCodePoints) {
   EXPECT_EQ(code_points(select.text(0).ko), 9u);
 }
 
-TEST_F(ShippedTables, QuizSplitsIntoTermsThenFactsWithAsManyTrueAsFalse) {
+TEST_F(ContentShippedTables, QuizSplitsIntoTermsThenFactsWithAsManyTrueAsFalse) {
   const engine::TextTable quiz = engine::TextTable::load("quiz");
   const engine::TextTable terms = engine::TextTable::load("knowledge_guard");
   const engine::TextTable facts = engine::TextTable::load("knowledge_secretary");
