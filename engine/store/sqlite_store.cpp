@@ -322,7 +322,7 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
     const std::optional<std::filesystem::path> aside = move_aside(file, &error, &companions);
     if (!aside) {
       log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
-          << ") and could not be moved aside (" << error << "); it was left untouched\n";
+          << ") and could not be moved aside: " << error << "\n";
       log_fallback(log, dir, "its save file is damaged");
       return std::make_unique<MemoryStore>();
     }
@@ -349,7 +349,7 @@ SaveCheck check_save_file(const std::filesystem::path& file) {
   bool empty = false;
   const Problem problem = check_contents(raw, &empty);
   if (problem.failure != Failure::none) return {false, problem.reason};
-  if (empty) return {false, "the file holds no save"};
+  if (empty) return {true, "empty: no value saved yet"};  // what a first start leaves if it is cut short
   return {true, "ok"};
 }
 

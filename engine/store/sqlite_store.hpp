@@ -30,7 +30,7 @@ inline constexpr int save_format_version = 1;
 // Result of looking a save file over without changing its contents.
 struct SaveCheck {
   bool ok = false;
-  std::string message;  // "ok", or what is wrong with the file
+  std::string message;  // "ok", the note that it is still empty, or what is wrong with the file
 };
 
 // Runs `PRAGMA quick_check` and the schema check on an existing save file (for tests and tools).
