@@ -1,0 +1,77 @@
+// Internal to the SDL drawing backend: SVG pictures from assets/art, rasterised to surfaces on any
+// thread (the loading thread prepares a scene's pictures) and turned into textures on the main thread.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/math.hpp"
+
+namespace engine {
+
+// The natural size of an SVG document in pixels (its width and height, else its viewBox), or false
+// with a reason. Also checks that the document is complete.
+bool svg_natural_size(std::string_view svg, Vec2& size_px, std::string& reason);
+
+class PictureCache {
+ public:
+  explicit PictureCache(bool strict) : strict_(strict) {}
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+  ~PictureCache();
+
+  // Pixels per canvas pixel that pictures are rasterised at (the output's pixel density).
+  void set_raster_scale(float s);
+  float raster_scale() const { return raster_scale_.load(); }
+
+  // Rasterises a picture ahead of use (thread-safe). False when it is missing or broken (already
+  // reported; in strict mode it throws AssetError instead).
+  bool prepare(const std::string& picture);
+  // Natural size in scene units, {0, 0} when missing or broken (thread-safe).
+  Vec2 natural_size(const std::string& picture);
+
+  // Main thread only: the texture of a picture (made from its surface at first use), or nullptr when
+  // the picture is missing or broken. `frame` marks it used for eviction.
+  SDL_Texture* texture(SDL_Renderer* r, const std::string& picture, std::uint64_t frame);
+  // Main thread only: drops textures unused since `before_frame`, and every texture when asked to.
+  void evict(std::uint64_t before_frame);
+  void drop_textures();
+
+  std::uint64_t rasterisations() const { return rasterisations_.load(); }
+
+ private:
+  struct Entry {
+    bool known = false;  // header read
+    bool ok = false;
+    Vec2 size_px{};
+    std::string error;
+    SDL_Surface* surface = nullptr;
+    float surface_scale = 0.0f;
+  };
+  struct TextureEntry {
+    SDL_Texture* texture = nullptr;
+    float scale = 0.0f;
+    std::uint64_t last_frame = 0;
+  };
+  // Reads the file's header into the entry (lock held by the caller).
+  void inspect(const std::string& picture, Entry& e);
+  // Rasterises outside the lock; returns the surface or nullptr with the reason.
+  SDL_Surface* rasterise(const std::string& picture, Vec2 size_px, float scale, std::string& error);
+  void fail(const std::string& picture, const std::string& error);
+
+  bool strict_;
+  std::atomic<float> raster_scale_{1.0f};
+  std::atomic<std::uint64_t> rasterisations_{0};
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::set<std::string> reported_;
+  std::unordered_map<std::string, TextureEntry> textures_;  // main thread only
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The SDL2 drawing backend: sprites, labels and text fields on the letterboxed 720 x 1280 canvas, SVG
+// pictures rasterised at the output's pixel density, a text texture cache, PNG screenshots. This
+// header is free of SDL; the window version is made by the SDL platform, the off-screen one here.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+// True when MANDATE_STRICT_ASSETS is set to something other than "0": a missing or broken picture
+// throws AssetError instead of being logged and drawn as a magenta box.
+bool strict_assets_from_environment();
+
+struct RenderOptions {
+  bool strict_assets = strict_assets_from_environment();
+  // Font families tried in order, then (when allowed) any font covering Hangul.
+  std::vector<std::string> font_families{"NanumGothic", "NanumBarunGothic"};
+  bool any_hangul_font = true;
+};
+
+struct RenderStats {
+  std::uint64_t frames = 0;
+  std::uint64_t text_renders = 0;          // text blocks rasterised by SDL2_ttf
+  std::uint64_t picture_rasterisations = 0;
+  std::uint64_t quads = 0;                 // quads sent to SDL in the last frame
+  std::size_t text_cache_entries = 0;
+};
+
+class SdlRenderer final : public Renderer {
+ public:
+  struct Impl;
+  explicit SdlRenderer(std::unique_ptr<Impl> impl);
+  ~SdlRenderer() override;
+
+  void draw(const Engine& engine) override;
+  bool screenshot(const std::filesystem::path& file, std::string& error) override;
+  void prepare_pictures(const std::vector<std::string>& pictures,
+                        const std::function<void(float)>& progress) override;
+  Vec2 picture_size(std::string_view picture) override;
+
+  RenderStats stats() const;
+  // The last drawn frame as 720 x 1280 pixels 0xRRGGBBAA, row by row from the top.
+  bool read_canvas(std::vector<std::uint32_t>& pixels, std::string& error);
+  // Name of SDL's render driver ("software", "opengl", ...).
+  std::string driver() const;
+
+  // Draws the last frame again with bare SDL calls (one SDL_RenderGeometry per quad, the same textures
+  // and vertices, no draw list): the floor that a frame's cost is compared with in the benchmark.
+  void draw_plain_reference();
+
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// A renderer on an off-screen 720 x 1280 surface with SDL's software renderer; needs no display.
+// nullptr with `error` set when SDL or a Korean font cannot be found.
+std::unique_ptr<SdlRenderer> create_offscreen_renderer(const RenderOptions& options, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Internal to the SDL drawing backend: fonts by size and weight, and text textures cached by what
+// shapes them (text, pixel size, weight, alignment, line spacing), so an unchanged label costs only a
+// draw. Colour is applied when drawing, so a colour change re-renders nothing.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/label.hpp"
+#include "engine/render/sdl_context.hpp"
+
+namespace engine {
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;  // white text on transparent
+  int width = 0;                   // pixels
+  int height = 0;
+  std::uint64_t last_frame = 0;
+};
+
+class TextCache {
+ public:
+  explicit TextCache(FontFiles fonts) : fonts_(std::move(fonts)) {}
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+  ~TextCache();
+
+  // The texture of a text block, rendered at `px` pixels a line when it is not cached; nullptr for
+  // empty text or when the font cannot render it (reported once).
+  const TextTexture* get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
+                         float line_spacing, std::uint64_t frame);
+  // Drops the textures unused since `before_frame`.
+  void evict(std::uint64_t before_frame);
+  void clear();
+
+  std::uint64_t renders() const { return renders_; }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int, bool, int, int>;
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  TTF_Font* font(int px, bool bold);
+
+  FontFiles fonts_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_open_;
+  std::unordered_map<Key, TextTexture, KeyHash> entries_;
+  std::uint64_t renders_ = 0;
+  bool reported_ = false;
+};
+
+}  // namespace engine
