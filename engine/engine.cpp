@@ -10,6 +10,16 @@
 #include "engine/utf8.hpp"
 
 namespace engine {
+namespace {
+// Visits `o` and its subtree, skipping switched-off branches entirely (cheaper than asking each
+// object whether its ancestors are active).
+template <class F>
+void visit_active(Object& o, F&& fn) {
+  if (!o.active_self()) return;
+  fn(o);
+  for (std::size_t i = 0; i < o.child_count(); ++i) visit_active(*o.child(i), fn);
+}
+}  // namespace
 
 Backends null_backends() {
   Backends b;
@@ -58,6 +68,7 @@ void Engine::register_object(Object& o) {
 void Engine::unregister_object(Object& o) {
   objects_.erase(o.id_);
   for (auto& c : o.components_) {
+    if (is_physics_component(*c)) --physics_components_;
     sequences_.stop_all_of(*c);
     std::erase(pending_starts_, c.get());
     if (focused_field_ == c.get()) focused_field_ = nullptr;
@@ -95,11 +106,18 @@ void Engine::tick() {
   clock_.advance();
   sequences_.set_clock(clock_.tick(), clock_.scaled_ticks());
   run_input();
-  if (clock_.time_scale() > 0.0f) {
+  if (clock_.time_scale() > 0.0f && physics_components_ > 0) {
     live_list_.clear();
-    for_each_object([&](Object& o) {
-      if (o.active_in_tree()) live_list_.push_back(&o);
-    });
+    auto collect = [&](Object& o) {
+      for (const auto& c : o.components_) {
+        if (is_physics_component(*c)) {
+          live_list_.push_back(&o);
+          break;
+        }
+      }
+    };
+    visit_active(*scene_root_, collect);
+    visit_active(*persistent_root_, collect);
     physics_.step(live_list_, clock_.delta_time());
   }
   run_starts();
@@ -188,12 +206,13 @@ void Engine::run_starts() {
 
 void Engine::run_updates() {
   update_list_.clear();
-  for_each_object([&](Object& o) {
-    if (!o.active_in_tree()) return;
+  auto collect = [&](Object& o) {
     for (auto& c : o.components_) {
       if (c->enabled_ && c->started_) update_list_.push_back(c.get());
     }
-  });
+  };
+  visit_active(*scene_root_, collect);
+  visit_active(*persistent_root_, collect);
   for (Component* c : update_list_) {
     if (c->is_active_and_enabled() && !c->object().destroy_pending()) c->update();
   }

@@ -148,6 +148,7 @@ class Engine {
   ObjectId pressed_ = 0;
   TextField* focused_field_ = nullptr;
   int constructing_ = 0;
+  int physics_components_ = 0;  // bodies and colliders alive: the physics phase is skipped without any
   bool quit_ = false;
   bool tearing_down_ = false;
 };

@@ -173,6 +173,7 @@ Object* Object::find(std::string_view path) const {
 
 void Object::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
+  if (is_physics_component(*c)) ++engine_->physics_components_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   if (!engine_->constructing() && active_in_tree() && !destroy_pending_) {

@@ -35,6 +35,11 @@ bool overlap(const Shape& a, const Shape& b) {
 }
 }  // namespace
 
+bool is_physics_component(const Component& c) {
+  return dynamic_cast<const Body2D*>(&c) != nullptr || dynamic_cast<const BoxCollider2D*>(&c) != nullptr ||
+         dynamic_cast<const CircleCollider2D*>(&c) != nullptr;
+}
+
 void Physics::step(std::vector<Object*>& live, float dt) {
   for (Object* o : live) {
     auto* body = o->get_component<Body2D>();

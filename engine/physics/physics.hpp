@@ -42,6 +42,9 @@ class CircleCollider2D final : public Component {
 
 class Object;
 
+// Bodies and colliders: the components the physics phase looks at.
+bool is_physics_component(const Component& c);
+
 class Physics {
  public:
   // Integrates every simulated body over dt seconds and raises contact-begin events for pairs that
