@@ -47,7 +47,7 @@ void build_lighthouse(Object& card) {
   box(card, "sky_glow", {0.0f, 1.6f, -0.01f}, {6.2f, 2.0f}, {0.70f, 0.86f, 0.96f, 1.0f});
   box(card, "sea", {0.0f, -3.0f, -0.01f}, {6.2f, 3.0f}, {0.20f, 0.42f, 0.66f, 1.0f});
   box(card, "rock", {0.0f, -1.6f, -0.02f}, {2.4f, 0.5f}, {0.42f, 0.40f, 0.38f, 1.0f});
-  Object& beam = box(card, "beam", {1.6f, 1.9f, -0.02f}, {3.4f, 0.35f}, {1.0f, 0.95f, 0.60f, 0.55f});
+  Object& beam = box(card, "beam", {1.45f, 1.85f, -0.02f}, {2.7f, 0.35f}, {1.0f, 0.95f, 0.60f, 0.55f});
   beam.set_local_rotation({0.0f, 0.0f, 12.0f});
   box(card, "tower", {0.0f, -0.2f, -0.03f}, {1.0f, 2.8f}, kWhite);
   for (int i = 0; i < 3; ++i) {
