@@ -40,7 +40,15 @@ struct StmtFinalizer {
 };
 using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) about "literal" + std::string chains.
+std::string quoted(const std::filesystem::path& path) {
+  std::string out;
+  out.reserve(path.native().size() + 2);
+  out.push_back('"');
+  out.append(path.native());
+  out.push_back('"');
+  return out;
+}
 
 // A prepared statement, or nullptr with `error` set.
 Stmt prepare(sqlite3* db, const char* sql, int* error) {
@@ -264,7 +272,10 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
   const std::string stamp = timestamp_now();
   std::filesystem::path aside;
   for (int n = 1;; ++n) {
-    aside = with_suffix(file, ".damaged-" + stamp + (n == 1 ? "" : "-" + std::to_string(n)));
+    std::string suffix = ".damaged-";
+    suffix.append(stamp);
+    if (n > 1) suffix.append("-").append(std::to_string(n));
+    aside = with_suffix(file, suffix);
     if (!path_taken(aside) && !path_taken(with_suffix(aside, "-wal")) && !path_taken(with_suffix(aside, "-shm"))) break;
   }
   std::error_code ec;
