@@ -14,9 +14,10 @@ Object::Object(Engine& engine, std::string name, Object* parent)
 }
 
 Object::~Object() {
+  // The engine forgets the components (pending starts, sequences, focus) while they still exist.
+  engine_->unregister_object(*this);
   children_.clear();
   components_.clear();
-  engine_->unregister_object(*this);
 }
 
 bool Object::active_in_tree() const {

@@ -167,3 +167,32 @@ TEST_F(Scenes, TemplatesInstantiateByPathAndUnknownPathsGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class Starter final : public engine::Component {
+ public:
+  ENGINE_COMPONENT("Starter")
+  void start() override { ++starts; }
+  int starts = 0;
+};
+
+using Destruction = testing_support::HeadlessEngine;
+
+TEST_F(Destruction, AnObjectDestroyedBeforeItsComponentsStartedLeavesNothingBehind) {
+  load_scene("s", [](engine::Engine&, Object& root) { root.add_child("keep").add_component<Starter>(); });
+  // Made and destroyed within one tick, and made switched off: neither ever starts.
+  auto& doomed = engine().scene_root().add_child("doomed");
+  doomed.add_component<Starter>();
+  doomed.destroy();
+  auto& off = engine().scene_root().add_child("off");
+  off.add_component<Starter>();
+  off.set_active(false);
+  step();
+  off.destroy();
+  step(3);  // under AddressSanitizer a dangling pending start would be read here
+  EXPECT_EQ(engine().find("keep")->get_component<Starter>()->starts, 1);
+  EXPECT_EQ(engine().find("doomed"), nullptr);
+}
+
+}  // namespace
