@@ -8,8 +8,11 @@
 
 #include "core/game.hpp"
 #include "core/global_fields.hpp"
+#include "engine/audio/openal_audio.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/services/stand_ins.hpp"
 #include "engine/assets.hpp"
 #include "engine/settings.hpp"
 #include "engine/store/store.hpp"
@@ -104,13 +107,34 @@ int main(int argc, char** argv) {
   const auto flags = parse_flags(argc, argv, exit_code);
   if (!flags) return exit_code;
 
+  engine::PlatformOptions popts;
+  popts.headless = flags->headless;
+  popts.fullscreen = flags->fullscreen;
+  popts.language = flags->lang;
+  std::string error;
+  std::unique_ptr<engine::Platform> platform = engine::create_sdl_platform(popts, error);
+  if (!platform) {
+    std::cerr << "mandate: " << error << '\n';
+    if (!flags->headless) return 1;
+  }
+
   engine::Backends backends;
   const std::filesystem::path data_dir =
       flags->data_dir.empty() ? engine::default_data_dir() : std::filesystem::path(flags->data_dir);
   backends.store = engine::open_sqlite_store(data_dir, std::cerr);
-  backends.renderer = std::make_unique<engine::NullRenderer>();
-  backends.device = std::make_unique<engine::HeadlessDevice>(flags->lang.empty() ? engine::environment_language() : flags->lang);
-  backends.audio = std::make_unique<engine::SilentAudio>();
+  if (platform) {
+    backends.renderer = platform->create_renderer();
+    backends.device = platform->create_device();
+  } else {
+    backends.renderer = std::make_unique<engine::NullRenderer>();
+    backends.device = std::make_unique<engine::HeadlessDevice>(flags->lang.empty() ? engine::environment_language() : flags->lang);
+  }
+  if (!flags->headless) {
+    std::string audio_error;
+    backends.audio = engine::create_openal_audio(audio_error);
+    if (!backends.audio) std::cerr << "mandate: no sound (" << audio_error << ")\n";
+  }
+  if (!backends.audio) backends.audio = std::make_unique<engine::SilentAudio>();
 
   const std::uint64_t seed = flags->seed_given ? flags->seed : static_cast<std::uint64_t>(std::random_device{}());
   engine::Engine eng(std::move(backends), seed);
@@ -122,6 +146,18 @@ int main(int argc, char** argv) {
     std::cerr << "mandate: " << e.what() << '\n';
     return 1;
   }
+  const std::string ads_mode = flags->ads;
+  // The overlays speak the game's language: Korean on a Korean device, English otherwise.
+  const int language = engine::is_korean(flags->lang.empty() ? eng.device().system_language() : flags->lang) ? 0 : 1;
+  const auto mode = engine::parse_ad_mode(ads_mode);
+  eng.set_ads(std::make_unique<engine::StandInAds>(
+      *mode, &eng,
+      engine::AdSettings{settings.text("ads.interstitial_unit"), settings.text("ads.rewarded_placement"), language}));
+  engine::GameServiceSettings service;
+  service.language = language;
+  service.leaderboards.push_back({settings.text("game_service.leaderboard"), "재임 기간", "Months in office"});
+  eng.set_game_service(std::make_unique<engine::StandInGameService>(eng, std::move(service)));
+
   mandate::GameOptions gopts;
   gopts.language_override = flags->lang;
   mandate::install_game(eng, gopts);
@@ -134,6 +170,10 @@ int main(int argc, char** argv) {
     driver.run(std::cin, std::cout);
     return 0;
   }
-  while (!eng.quit_requested()) eng.tick();
+  if (flags->headless || !platform) {
+    while (!eng.quit_requested()) eng.tick();
+    return 0;
+  }
+  engine::run_realtime(eng, *platform);
   return 0;
 }

@@ -19,18 +19,4 @@ void build_under_construction(engine::Engine&, engine::Object& root, const char*
   label.color = {0.55f, 0.2f, 0.15f, 1};
 }
 
-// Until their own folders bring them, these scenes are placeholders.
-void build_prologue_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "S_prologue"); }
-void build_main_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "1_main"); }
-void build_select_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "2_select"); }
-void build_hearings_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "S_hearings"); }
-void build_appoint_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "S_appoint"); }
-void build_ending_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "S_ending"); }
-void build_minigame_scene(engine::Engine& e, engine::Object& root, int index) {
-  static const char* names[12] = {"4_0_TaxUp", "4_1_TaxDown", "4_2_Welfare", "4_3_Public_work",
-                                  "4_4_Media_manipulation", "4_5_News_conference", "4_6_Tv",
-                                  "4_7_Foreign_visit", "4_8_Protest", "4_9_Purge", "4_10_Lobby", "4_11_Dinner"};
-  build_under_construction(e, root, names[index < 0 || index > 11 ? 0 : index]);
-}
-
 }  // namespace mandate

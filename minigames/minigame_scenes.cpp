@@ -1,0 +1,14 @@
+// The twelve minigame scenes by `minigamenum` (those not built yet are placeholders).
+#include <string>
+
+#include "core/scene_names.hpp"
+#include "core/scenes.hpp"
+
+namespace mandate {
+
+void build_minigame_scene(engine::Engine& e, engine::Object& root, int index) {
+  const auto i = static_cast<std::size_t>(index < 0 || index > 11 ? 0 : index);
+  build_under_construction(e, root, std::string(scene::minigames[i]).c_str());
+}
+
+}  // namespace mandate
