@@ -65,7 +65,8 @@ bool add_label_component(engine::Object& o, std::string_view component_name) {
       return true;
     }
   }
-  engine::log_error("no label component named \"" + std::string(component_name) + "\" for \"" + o.name() + "\"");
+  engine::log_error("no label component named \"" + std::string(component_name) + "\" for \"" + o.name() +
+                    "\"");
   return false;
 }
 

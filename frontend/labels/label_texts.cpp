@@ -32,13 +32,15 @@ ChooseBy rule_of(const engine::TextTable& table, std::size_t i, const std::strin
 }
 
 // Adds one row; "other" (or no key, for a component with one text) is the row for any name.
-void add_row(LabelRows& rows, const std::string& key, const engine::LocalText& text, const std::string& where) {
+void add_row(LabelRows& rows, const std::string& key, const engine::LocalText& text,
+             const std::string& where) {
   if (key.empty() || key == "other") {
     if (rows.other) throw engine::AssetError(where + ": a second \"other\" row");
     rows.other = text;
     return;
   }
-  if (!rows.by_key.emplace(key, text).second) throw engine::AssetError(where + ": key \"" + key + "\" repeats");
+  if (!rows.by_key.emplace(key, text).second)
+    throw engine::AssetError(where + ": key \"" + key + "\" repeats");
 }
 
 // Loads one source, logging (not throwing) when it cannot be read: a label then keeps its scene text.
@@ -71,7 +73,8 @@ std::vector<std::pair<std::string, LabelRows>> LabelTexts::parse_labels(const en
     const std::string key = string_field(table, i, "key");
     if (component.empty()) throw engine::AssetError(entry(table, i) + ": empty \"component\"");
     if ((rule == ChooseBy::fixed) != key.empty()) {
-      throw engine::AssetError(entry(table, i) + ": a key needs a \"chosen_by\" rule, and a rule needs a key");
+      throw engine::AssetError(entry(table, i) +
+                               ": a key needs a \"chosen_by\" rule, and a rule needs a key");
     }
     auto it = std::find_if(out.begin(), out.end(), [&](const auto& p) { return p.first == component; });
     if (it == out.end()) {
@@ -90,7 +93,8 @@ LabelRows LabelTexts::parse_quests(const engine::TextTable& table) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const std::string key = string_field(table, i, "key");
     // The quest table has no "other" row: a minigame not listed sets its own quest line.
-    if (key.empty() || key == "other") throw engine::AssetError(entry(table, i) + ": a quest needs a minigame name");
+    if (key.empty() || key == "other")
+      throw engine::AssetError(entry(table, i) + ": a quest needs a minigame name");
     add_row(rows, key, table.text(i), entry(table, i));
   }
   return rows;

@@ -38,9 +38,13 @@ struct LabelCase {
 const std::vector<LabelCase> kRows = {
     {"trans_main_button", "label", "panel", "게임 시작", "START"},
     {"trans_main_patch", "title", "panel", "패치내역", "Patch Note"},
-    {"trans_main_patch", "label", "panel", "1.대통령이 추가되었습니다.\n2.대통령 추가 기념으로 열쇠를 드립니다.", "1.President added\n2.I will give you the key to commemorate the President"},
+    {"trans_main_patch", "label", "panel",
+     "1.대통령이 추가되었습니다.\n2.대통령 추가 기념으로 열쇠를 드립니다.",
+     "1.President added\n2.I will give you the key to commemorate the President"},
     {"trans_main_infinity", "title", "panel", "무한모드 오픈!", "Infinite Mode Open!"},
-    {"trans_main_infinity", "label", "panel", "엔딩을 본 캐릭터는 무한모드에\n돌입하게 됩니다.\n무한모드는 일반모드에 비해\n난이도가 높습니다.", "The ending character will\nenter infinite mode.\nInfinite mode is more\ndifficult than normal mode"},
+    {"trans_main_infinity", "label", "panel",
+     "엔딩을 본 캐릭터는 무한모드에\n돌입하게 됩니다.\n무한모드는 일반모드에 비해\n난이도가 높습니다.",
+     "The ending character will\nenter infinite mode.\nInfinite mode is more\ndifficult than normal mode"},
     {"trans_select_start", "label", "panel", "게임 시작", "Start"},
     {"trans_select_open", "label", "panel", "잠금 해제하시겠습니까?", "Do you want to unlock?"},
     {"trans_select_play", "label", "3_play", "이어하기", "Continue?"},
@@ -74,7 +78,8 @@ const std::vector<LabelCase> kRows = {
     {"trans_ingame_invest_explain", "explain_0", "panel", "IT 기업에 투자합니다.", "Invest in IT companies."},
     {"trans_ingame_invest_explain", "label", "panel", "(한턴당 한번 가능)", "(Only once per turn)"},
     {"trans_ingame_review", "title", "panel", "게임이 재밌으셨다면?", "What if the game was fun?"},
-    {"trans_ingame_review", "label", "panel", "리뷰를 남겨주세요!\n개발자에게 큰 도움이 됩니다.", "Write a review!\nGreat for developers."},
+    {"trans_ingame_review", "label", "panel", "리뷰를 남겨주세요!\n개발자에게 큰 도움이 됩니다.",
+     "Write a review!\nGreat for developers."},
     {"trans_ingame_self", "label", "0_yes", "실행", "Yes"},
     {"trans_ingame_self", "label", "1_no", "취소", "No"},
     {"trans_ingame_self", "label", "panel", "실 행 중", "Running"},
@@ -87,14 +92,20 @@ const std::vector<LabelCase> kRows = {
     {"trans_ingame_no", "label", "panel", "아니오", "No"},
     {"trans_minigame_quest", "quest", "1_TaxUp", "순서대로 도장을 찍으세요", "Take the stamps in order"},
     {"trans_minigame_quest", "quest", "2_TaxDown", "서류를 색깔별로 분류하세요", "Sort documents by color"},
-    {"trans_minigame_quest", "quest", "3_Welfare", "혜택받는 사람을 가려내세요", "Identify the beneficiaries."},
+    {"trans_minigame_quest", "quest", "3_Welfare", "혜택받는 사람을 가려내세요",
+     "Identify the beneficiaries."},
     {"trans_minigame_quest", "quest", "4_Public_work", "버튼을 눌러 땅을 파세요", "Dig the ground"},
-    {"trans_minigame_quest", "quest", "7_Tv", "타이밍에 맞춰 감정을 표현하세요", "Express feelings in timing"},
-    {"trans_minigame_quest", "quest", "8_Foreign_visit", "타이밍에 맞춰 버튼을 누르세요", "Press the button clear"},
-    {"trans_minigame_quest", "quest", "9_Protest", "시위 현장의 균형을 맞추세요", "Balance the demonstration"},
+    {"trans_minigame_quest", "quest", "7_Tv", "타이밍에 맞춰 감정을 표현하세요",
+     "Express feelings in timing"},
+    {"trans_minigame_quest", "quest", "8_Foreign_visit", "타이밍에 맞춰 버튼을 누르세요",
+     "Press the button clear"},
+    {"trans_minigame_quest", "quest", "9_Protest", "시위 현장의 균형을 맞추세요",
+     "Balance the demonstration"},
     {"trans_minigame_quest", "quest", "10_Purge", "반발하는 사람을 숙청하세요", "Hit the rebel"},
-    {"trans_minigame_quest", "quest", "11_Lobby", "감시를 피해 돈을 전달하세요", "Deliver money to avoid watch"},
-    {"trans_minigame_quest", "quest", "12_Dinner", "먹을 수 있는 음식을 고르세요", "Choose food that can eat"},
+    {"trans_minigame_quest", "quest", "11_Lobby", "감시를 피해 돈을 전달하세요",
+     "Deliver money to avoid watch"},
+    {"trans_minigame_quest", "quest", "12_Dinner", "먹을 수 있는 음식을 고르세요",
+     "Choose food that can eat"},
 };
 
 // Names that match a key in the wrong place: a parent-chosen label named like a key, an own-chosen
@@ -102,7 +113,8 @@ const std::vector<LabelCase> kRows = {
 const std::vector<LabelCase> kMisplacedNames = {
     {"trans_select_play", "3_play", "panel", "새로하기", "New Game"},
     {"trans_ingame_state_1", "1_popularity", "panel", "외  교", "Diplomacy"},
-    {"trans_main_patch", "label", "title", "1.대통령이 추가되었습니다.\n2.대통령 추가 기념으로 열쇠를 드립니다.",
+    {"trans_main_patch", "label", "title",
+     "1.대통령이 추가되었습니다.\n2.대통령 추가 기념으로 열쇠를 드립니다.",
      "1.President added\n2.I will give you the key to commemorate the President"},
     {"trans_ingame_die", "label", "4_stat_down", "재시작", "Restart"},
     {"trans_minigame_quest", "quest", "5_Media_manipulation", kSceneText, kSceneText},
@@ -117,9 +129,11 @@ std::vector<LabelCase> games_cases() {
     return settings.text("games." + std::to_string(n) + ".title." + language);
   };
   return {
-      {"trans_ingame_games_title", std::string(mandate::kGamesFirstTitle), "15_games", title(0, "ko"), title(0, "en")},
+      {"trans_ingame_games_title", std::string(mandate::kGamesFirstTitle), "15_games", title(0, "ko"),
+       title(0, "en")},
       {"trans_ingame_games_title", "games_title_1", "15_games", title(1, "ko"), title(1, "en")},
-      {"trans_ingame_games_title", std::string(mandate::kGamesThirdTitle), "15_games", title(2, "ko"), title(2, "en")},
+      {"trans_ingame_games_title", std::string(mandate::kGamesThirdTitle), "15_games", title(2, "ko"),
+       title(2, "en")},
   };
 }
 
@@ -171,7 +185,8 @@ TEST_F(LocalisedLabels, KeysAreLookedUpOnlyWhereTheLabelTypeLooks) {
 TEST_F(LocalisedLabels, LanguageOtherThanKoreanOrEnglishLeavesTheSceneText) {
   for (int language : {5, -1}) {
     const std::vector<engine::Label*> labels = show(kRows, language);
-    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text, kSceneText) << describe(kRows[i]);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(labels[i]->text, kSceneText) << describe(kRows[i]);
   }
 }
 
@@ -300,10 +315,12 @@ TEST(LocalisedLabelTables, MalformedRowsNameTheirEntry) {
       {R"([{"component": "a", "chosen_by": "own", "key": "x", "text": {"ko": "a", "en": "b"}},
            {"component": "a", "chosen_by": "own", "key": "x", "text": {"ko": "a", "en": "b"}}])",
        "entry 1: key \"x\" repeats"},
-      {R"([{"component": "a", "chosen_by": "own", "key": "", "text": {"ko": "a", "en": "b"}}])", "entry 0: a key"},
+      {R"([{"component": "a", "chosen_by": "own", "key": "", "text": {"ko": "a", "en": "b"}}])",
+       "entry 0: a key"},
   };
   for (const BadTable& c : cases) {
-    const engine::TextTable table = engine::TextTable::parse(std::string(R"({"rows": )") + c.rows + "}", "bad.json");
+    const engine::TextTable table =
+        engine::TextTable::parse(std::string(R"({"rows": )") + c.rows + "}", "bad.json");
     try {
       (void)mandate::LabelTexts::parse_labels(table);
       ADD_FAILURE() << "accepted " << c.rows;
