@@ -55,8 +55,13 @@ struct SdlRenderer::Impl {
   PictureCache pictures;
   TextCache texts;
   std::vector<DrawItem> items;
+  // How a quad goes to SDL. SDL's software renderer fills an opaque rectangle some fifty times faster
+  // than the same rectangle as blended triangles, so plain boxes that are not turned become rects.
+  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended };
   std::vector<SDL_Vertex> verts;        // four per quad
   std::vector<SDL_Texture*> quad_tex;   // one per quad, nullptr for a plain box
+  std::vector<Call> quad_call;          // one per quad
+  std::vector<SDL_FRect> quad_rect;     // one per quad, used by the fills
   Letterbox box;
   SDL_Rect canvas_rect{0, 0, kCanvasWidth, kCanvasHeight};
   std::uint64_t frame = 0;
@@ -68,11 +73,38 @@ struct SdlRenderer::Impl {
     if (c.a <= 0.0f || off_canvas(q)) return;
     static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
     const SDL_Color col = to_sdl(c);
+    Vec2 p[4];
     for (int i = 0; i < 4; ++i) {
-      const Vec2 p = box.to_output(q.corner[i]);
-      verts.push_back({{p.x, p.y}, col, {kU[i], kV[i]}});
+      p[i] = box.to_output(q.corner[i]);
+      verts.push_back({{p[i].x, p[i].y}, col, {kU[i], kV[i]}});
     }
     quad_tex.push_back(tex);
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const bool upright = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+    if (tex == nullptr && upright) {
+      const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+      const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+      quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
+      quad_call.push_back(col.a == 255 ? Call::fill_opaque : Call::fill_blended);
+    } else {
+      quad_rect.push_back({});
+      quad_call.push_back(Call::geometry);
+    }
+  }
+
+  // Text in a colour: on the CPU from a pre-tinted copy, on a GPU by vertex colour (free there).
+  void emit_text(TextTexture& t, const CanvasQuad& q, const Color& c) {
+    if (c.a <= 0.0f || off_canvas(q)) return;
+    if (!ctx->software) {
+      emit(t.texture, q, c);
+      return;
+    }
+    SDL_Texture* tex = texts.tinted(r(), t, to_sdl(c));
+    if (tex == nullptr) {
+      emit(t.texture, q, c);
+    } else {
+      emit(tex, q, {1.0f, 1.0f, 1.0f, 1.0f});
+    }
   }
 
   // A box of local units on an object, e.g. a text field's border.
@@ -120,10 +152,10 @@ struct SdlRenderer::Impl {
   void add_label(const DrawItem& it) {
     const auto& l = static_cast<const Label&>(*it.component);
     if (l.color.a <= 0.0f) return;
-    const TextTexture* t = texts.get(r(), l.text, text_px(l.font_px), l.bold, l.align, l.line_spacing, frame);
+    TextTexture* t = texts.get(r(), l.text, text_px(l.font_px), l.bold, l.align, l.line_spacing, frame);
     if (t == nullptr) return;
     const Vec2 size = text_size(*t);
-    emit(t->texture, project_box(it.world, size, text_block_center(l.align, l.anchor, size)), l.color);
+    emit_text(*t, project_box(it.world, size, text_block_center(l.align, l.anchor, size)), l.color);
   }
 
   void add_text_field(const DrawItem& it) {
@@ -138,15 +170,15 @@ struct SdlRenderer::Impl {
     const int px = text_px(f.font_px);
     float x = -half.x + 0.12f;
     const float glyph_h = f.font_px / kPixelsPerUnit;
-    if (const TextTexture* t = texts.get(r(), f.text(), px, false, TextAlign::left, 1.15f, frame)) {
+    if (TextTexture* t = texts.get(r(), f.text(), px, false, TextAlign::left, 1.15f, frame)) {
       const Vec2 size = text_size(*t);
-      emit(t->texture, project_box(it.world, size, {x + size.x * 0.5f, 0.0f}), f.color);
+      emit_text(*t, project_box(it.world, size, {x + size.x * 0.5f, 0.0f}), f.color);
       x += size.x;
     }
-    if (const TextTexture* t = texts.get(r(), f.composition(), px, false, TextAlign::left, 1.15f, frame)) {
+    if (TextTexture* t = texts.get(r(), f.composition(), px, false, TextAlign::left, 1.15f, frame)) {
       // The text an input method is still composing is underlined, as desktop IMEs show it.
       const Vec2 size = text_size(*t);
-      emit(t->texture, project_box(it.world, size, {x + size.x * 0.5f, 0.0f}), f.color);
+      emit_text(*t, project_box(it.world, size, {x + size.x * 0.5f, 0.0f}), f.color);
       emit_box(it.world, {size.x, 0.025f}, {x + size.x * 0.5f, -glyph_h * 0.55f}, f.color);
       x += size.x;
     }
@@ -171,6 +203,8 @@ struct SdlRenderer::Impl {
     collect_draw_list(engine, items);
     verts.clear();
     quad_tex.clear();
+    quad_call.clear();
+    quad_rect.clear();
     for (const DrawItem& it : items) {
       switch (it.kind) {
         case DrawKind::sprite:
@@ -187,16 +221,29 @@ struct SdlRenderer::Impl {
   }
 
   // Sends the built frame to SDL: black bars, then every quad clipped to the canvas.
-  void submit() {
-    SDL_RenderSetClipRect(r(), nullptr);
-    SDL_SetRenderDrawColor(r(), 0, 0, 0, 255);
-    SDL_RenderClear(r());
-    SDL_RenderSetClipRect(r(), &canvas_rect);
-    SDL_SetRenderDrawBlendMode(r(), SDL_BLENDMODE_BLEND);
-    for (std::size_t q = 0; q < quad_tex.size(); ++q) {
-      SDL_RenderGeometry(r(), quad_tex[q], &verts[q * 4], 4, kQuadIndices, 6);
+  void submit() { replay(r(), canvas_rect, verts, quad_tex, quad_call, quad_rect); }
+
+  static void replay(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<SDL_Vertex>& v,
+                     const std::vector<SDL_Texture*>& tex, const std::vector<Call>& call,
+                     const std::vector<SDL_FRect>& rect) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    for (std::size_t q = 0; q < tex.size(); ++q) {
+      if (call[q] == Call::geometry) {
+        if (mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, tex[q], &v[q * 4], 4, kQuadIndices, 6);
+        continue;
+      }
+      const SDL_BlendMode want = call[q] == Call::fill_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      if (mode != want) SDL_SetRenderDrawBlendMode(r, mode = want);
+      const SDL_Color c = v[q * 4].color;
+      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(r, &rect[q]);
     }
-    SDL_RenderSetClipRect(r(), nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
   }
 
   void end_frame() {
@@ -220,18 +267,12 @@ void SdlRenderer::draw(const Engine& engine) {
 }
 
 void SdlRenderer::draw_plain_reference() {
-  // Deliberately the bare sequence a hand-written SDL program would issue for the same frame.
-  SDL_Renderer* r = impl_->r();
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_RenderSetClipRect(r, &impl_->canvas_rect);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  const auto& tex = impl_->quad_tex;
-  const auto& v = impl_->verts;
-  for (std::size_t q = 0; q < tex.size(); ++q) SDL_RenderGeometry(r, tex[q], &v[q * 4], 4, kQuadIndices, 6);
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_RenderPresent(r);
+  // The bare calls a hand-written SDL program would issue for the last frame (a fill per upright box,
+  // a geometry call per picture or text), from the vertices already worked out: no tree walk, no sort,
+  // no cache look-ups.
+  Impl& m = *impl_;
+  Impl::replay(m.r(), m.canvas_rect, m.verts, m.quad_tex, m.quad_call, m.quad_rect);
+  SDL_RenderPresent(m.r());
 }
 
 bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& error) {

@@ -22,9 +22,44 @@ TextCache::~TextCache() {
   for (auto& [key, f] : fonts_open_) TTF_CloseFont(f);
 }
 
+void TextCache::release(TextTexture& t) {
+  if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+  if (t.surface != nullptr) SDL_FreeSurface(t.surface);
+  for (auto& [rgba, tex] : t.tints) SDL_DestroyTexture(tex);
+  t = TextTexture{};
+}
+
 void TextCache::clear() {
-  for (auto& [key, t] : entries_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : entries_) release(t);
   entries_.clear();
+}
+
+SDL_Texture* TextCache::tinted(SDL_Renderer* r, TextTexture& t, SDL_Color c) {
+  if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return t.texture;
+  const Uint32 rgba = (Uint32(c.r) << 24) | (Uint32(c.g) << 16) | (Uint32(c.b) << 8) | c.a;
+  for (auto it = t.tints.begin(); it != t.tints.end(); ++it) {
+    if (it->first == rgba) return it->second;
+  }
+  if (t.surface == nullptr) return nullptr;
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, t.surface->w, t.surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (copy == nullptr) return nullptr;
+  SDL_SetSurfaceBlendMode(t.surface, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceColorMod(t.surface, c.r, c.g, c.b);
+  SDL_SetSurfaceAlphaMod(t.surface, c.a);
+  SDL_BlitSurface(t.surface, nullptr, copy, nullptr);
+  SDL_SetSurfaceColorMod(t.surface, 255, 255, 255);
+  SDL_SetSurfaceAlphaMod(t.surface, 255);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r, copy);
+  SDL_FreeSurface(copy);
+  if (tex == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  constexpr std::size_t kKeepTints = 4;
+  if (t.tints.size() >= kKeepTints) {
+    SDL_DestroyTexture(t.tints.front().second);
+    t.tints.erase(t.tints.begin());
+  }
+  t.tints.emplace_back(rgba, tex);
+  return tex;
 }
 
 TTF_Font* TextCache::font(int px, bool bold) {
@@ -41,7 +76,7 @@ TTF_Font* TextCache::font(int px, bool bold) {
   return f;
 }
 
-const TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
+TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
                                   float line_spacing, std::uint64_t frame) {
   if (text.empty() || px <= 0) return nullptr;
   Key key{text, px, bold, static_cast<int>(align), static_cast<int>(std::lround(line_spacing * 1000.0f))};
@@ -89,7 +124,7 @@ const TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int 
       out.texture = SDL_CreateTextureFromSurface(r, block);
       out.width = w;
       out.height = h;
-      SDL_FreeSurface(block);
+      out.surface = block;
       if (out.texture != nullptr) {
         SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
@@ -105,7 +140,7 @@ const TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int 
 void TextCache::evict(std::uint64_t before_frame) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.last_frame < before_frame) {
-      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      release(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

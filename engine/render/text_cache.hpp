@@ -11,6 +11,8 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/label.hpp"
 #include "engine/render/sdl_context.hpp"
@@ -19,9 +21,13 @@ namespace engine {
 
 struct TextTexture {
   SDL_Texture* texture = nullptr;  // white text on transparent
+  SDL_Surface* surface = nullptr;  // the same, kept to make tinted copies
   int width = 0;                   // pixels
   int height = 0;
   std::uint64_t last_frame = 0;
+  // Copies already in a label's colour: SDL's software blitter is several times slower when it has
+  // to modulate colour or opacity per pixel, so a coloured label is drawn from a pre-tinted copy.
+  std::vector<std::pair<Uint32, SDL_Texture*>> tints;  // packed RGBA, most recent last
 };
 
 class TextCache {
@@ -30,11 +36,14 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
+  static void release(TextTexture& t);
 
   // The texture of a text block, rendered at `px` pixels a line when it is not cached; nullptr for
   // empty text or when the font cannot render it (reported once).
-  const TextTexture* get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
+  TextTexture* get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
                          float line_spacing, std::uint64_t frame);
+  // A copy of `t` in colour `c` (made once, the last few colours kept); white opaque is `t` itself.
+  SDL_Texture* tinted(SDL_Renderer* r, TextTexture& t, SDL_Color c);
   // Drops the textures unused since `before_frame`.
   void evict(std::uint64_t before_frame);
   void clear();
