@@ -1,6 +1,6 @@
 // The real-time loop: fixed 60 Hz logic ticks from an accumulator, at most five catch-up ticks per
-// display frame (the rest is dropped, so a stall slows the game rather than fast-forwarding it), one
-// draw per display frame, nothing ticking while the window is minimised or in the background.
+// display frame (the rest is dropped, so a stall slows the game rather than fast-forwarding it), a
+// draw after each batch of ticks, nothing ticking while the window is minimised or in the background.
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -34,11 +34,14 @@ void run_realtime(Engine& engine, Platform& platform) {
     }
     if (acc >= kTick) acc = std::fmod(acc, kTick);
     if (engine.quit_requested()) break;
-    if (ticks > 0 || !drawn || platform.presents_with_vsync()) {
+    // A frame without a tick would show the same state again, so it is not drawn. The loop always
+    // sleeps to the next tick rather than trusting a vsync flag: some drivers report vsync and
+    // return from presenting at once (software, or OpenGL under a virtual X server), which would spin.
+    if (ticks > 0 || !drawn) {
       engine.draw();
       drawn = true;
     }
-    if (!platform.presents_with_vsync()) platform.wait_until(last + (kTick - acc));
+    platform.wait_until(last + (kTick - acc));
   }
 }
 

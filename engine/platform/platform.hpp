@@ -30,8 +30,6 @@ class Platform {
   // Seconds on a monotonic clock, and a sleep until the given time (returns early on events).
   virtual double now_s() const = 0;
   virtual void wait_until(double t_s) = 0;
-  // True when presenting a frame already waits for the display, so the loop need not sleep.
-  virtual bool presents_with_vsync() const { return false; }
 };
 
 // The SDL2 platform; nullptr with `error` set when SDL cannot start (no display for a window).

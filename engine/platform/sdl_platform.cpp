@@ -119,7 +119,6 @@ class SdlPlatform final : public Platform {
       SDL_Delay(static_cast<Uint32>(ms));
     }
   }
-  bool presents_with_vsync() const override { return ctx_->vsync; }
 
  private:
   Vec2 window_to_scene(float x, float y) const {
@@ -335,7 +334,6 @@ bool open_window(SdlContext& ctx, const PlatformOptions& options, std::string& e
   SDL_GetRendererInfo(ctx.renderer, &info);
   ctx.driver = info.name != nullptr ? info.name : "?";
   ctx.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  ctx.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_StopTextInput();  // the input method opens only while a text entry has the focus
   return true;
 }

@@ -60,7 +60,6 @@ std::shared_ptr<SdlContext> create_offscreen_context(std::string& error) {
     return nullptr;
   }
   ctx->software = true;
-  ctx->vsync = false;
   ctx->driver = "software";
   return ctx;
 }

@@ -29,7 +29,6 @@ struct SdlContext {
   SDL_Surface* offscreen = nullptr;  // the 720 x 1280 target when headless
   SDL_Renderer* renderer = nullptr;
   bool software = true;            // the SDL renderer draws on the CPU
-  bool vsync = false;              // presenting waits for the display
   std::string driver;              // SDL's name of the render driver in use
   FontFiles fonts;
 

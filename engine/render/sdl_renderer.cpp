@@ -30,9 +30,9 @@ constexpr Color kMissingPicture{1.0f, 0.0f, 1.0f, 1.0f};
 Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color to_sdl(const Color& c) { return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
 
-// Pictures are rasterised at the output density rounded up to eighths, so dragging a window's edge
-// does not rasterise every picture anew each frame.
-float raster_scale_for(float scale) { return std::max(0.125f, std::ceil(scale * 8.0f - 1e-3f) / 8.0f); }
+// Pictures are rasterised at the output density once it has held for this many frames, so dragging a
+// window's edge does not rasterise every picture anew each frame; meanwhile they are scaled.
+constexpr int kSettleFrames = 20;
 
 }  // namespace
 
@@ -43,7 +43,12 @@ bool strict_assets_from_environment() {
 
 struct SdlRenderer::Impl {
   Impl(std::shared_ptr<SdlContext> c, const RenderOptions& o)
-      : ctx(std::move(c)), options(o), pictures(o.strict_assets), texts(ctx->fonts) {}
+      : ctx(std::move(c)), options(o), pictures(o.strict_assets), texts(ctx->fonts) {
+    // Pictures prepared on the loading thread before the first draw already get the output's density.
+    int w = 0, h = 0;
+    ctx->output_size(w, h);
+    if (w > 0 && h > 0) pictures.set_raster_scale(fit_canvas(w, h).scale);
+  }
   ~Impl() {
     // Textures go before the SDL renderer that the context destroys.
     texts.clear();
@@ -57,13 +62,18 @@ struct SdlRenderer::Impl {
   std::vector<DrawItem> items;
   // How a quad goes to SDL. SDL's software renderer fills an opaque rectangle some fifty times faster
   // than the same rectangle as blended triangles, so plain boxes that are not turned become rects.
-  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended };
+  // Upright pictures (mirrored ones too, as in a card seen from behind) become flipped copies, which
+  // SDL blits several times faster than the same quad as triangles.
+  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended, copy };
   std::vector<SDL_Vertex> verts;        // four per quad
   std::vector<SDL_Texture*> quad_tex;   // one per quad, nullptr for a plain box
   std::vector<Call> quad_call;          // one per quad
-  std::vector<SDL_FRect> quad_rect;     // one per quad, used by the fills
+  std::vector<SDL_FRect> quad_rect;     // one per quad, used by the fills and copies
+  std::vector<Uint8> quad_flip;         // one per quad, SDL_RendererFlip of a copy
   Letterbox box;
   SDL_Rect canvas_rect{0, 0, kCanvasWidth, kCanvasHeight};
+  float pending_scale = 0.0f;  // a new output density waiting to settle
+  int pending_frames = 0;
   std::uint64_t frame = 0;
   bool drawn = false;
 
@@ -86,10 +96,19 @@ struct SdlRenderer::Impl {
       const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
       quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
       quad_call.push_back(col.a == 255 ? Call::fill_opaque : Call::fill_blended);
+    } else if (tex != nullptr && upright && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255) {
+      const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+      const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+      quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
+      quad_call.push_back(Call::copy);
+      quad_flip.push_back(static_cast<Uint8>((p[0].x > p[1].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                             (p[0].y > p[3].y ? SDL_FLIP_VERTICAL : 0)));
+      return;
     } else {
       quad_rect.push_back({});
       quad_call.push_back(Call::geometry);
     }
+    quad_flip.push_back(0);
   }
 
   // Text in a colour: on the CPU from a pre-tinted copy, on a GPU by vertex colour (free there).
@@ -195,7 +214,13 @@ struct SdlRenderer::Impl {
     box = fit_canvas(w, h);
     canvas_rect = {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                    static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height()))};
-    pictures.set_raster_scale(raster_scale_for(box.scale));
+    if (box.scale == pictures.raster_scale()) {
+      pending_frames = 0;
+    } else {
+      pending_frames = box.scale == pending_scale ? pending_frames + 1 : 0;
+      pending_scale = box.scale;
+      if (pending_frames >= kSettleFrames) pictures.set_raster_scale(box.scale);
+    }
   }
 
   void build(const Engine& engine) {
@@ -205,6 +230,7 @@ struct SdlRenderer::Impl {
     quad_tex.clear();
     quad_call.clear();
     quad_rect.clear();
+    quad_flip.clear();
     for (const DrawItem& it : items) {
       switch (it.kind) {
         case DrawKind::sprite:
@@ -221,11 +247,11 @@ struct SdlRenderer::Impl {
   }
 
   // Sends the built frame to SDL: black bars, then every quad clipped to the canvas.
-  void submit() { replay(r(), canvas_rect, verts, quad_tex, quad_call, quad_rect); }
+  void submit() { replay(r(), canvas_rect, verts, quad_tex, quad_call, quad_rect, quad_flip); }
 
   static void replay(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<SDL_Vertex>& v,
                      const std::vector<SDL_Texture*>& tex, const std::vector<Call>& call,
-                     const std::vector<SDL_FRect>& rect) {
+                     const std::vector<SDL_FRect>& rect, const std::vector<Uint8>& flip) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -235,6 +261,10 @@ struct SdlRenderer::Impl {
       if (call[q] == Call::geometry) {
         if (mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, tex[q], &v[q * 4], 4, kQuadIndices, 6);
+        continue;
+      }
+      if (call[q] == Call::copy) {
+        SDL_RenderCopyExF(r, tex[q], nullptr, &rect[q], 0.0, nullptr, static_cast<SDL_RendererFlip>(flip[q]));
         continue;
       }
       const SDL_BlendMode want = call[q] == Call::fill_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -271,7 +301,7 @@ void SdlRenderer::draw_plain_reference() {
   // a geometry call per picture or text), from the vertices already worked out: no tree walk, no sort,
   // no cache look-ups.
   Impl& m = *impl_;
-  Impl::replay(m.r(), m.canvas_rect, m.verts, m.quad_tex, m.quad_call, m.quad_rect);
+  Impl::replay(m.r(), m.canvas_rect, m.verts, m.quad_tex, m.quad_call, m.quad_rect, m.quad_flip);
   SDL_RenderPresent(m.r());
 }
 
