@@ -1,6 +1,114 @@
-// The in-game scene "3_ingame" (placeholder until the popups and director land).
+// The in-game scene "3_ingame": the director, the back key, the 21 popups with their close and OK
+// buttons, and the tutorial overlay. The office, the statistics and the monthly menu come later into
+// the groups that say so.
+#include <string>
+
+#include "core/director/gm.hpp"
+#include "core/popups/balloonstate.hpp"
 #include "core/scenes.hpp"
+#include "core/ui/backbutton.hpp"
+#include "core/ui/bs.hpp"
+#include "core/ui/buttonsound.hpp"
+#include "core/ui/ingame_balloon_x.hpp"
+#include "engine/audio/audio_player.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/label.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/touch_area.hpp"
 
 namespace mandate {
-void build_ingame_scene(engine::Engine& e, engine::Object& root) { build_under_construction(e, root, "3_ingame"); }
+
+namespace {
+
+constexpr engine::Vec2 kScreen{7.2f, 12.8f};
+constexpr engine::Vec2 kPanel{6.0f, 7.0f};
+constexpr engine::Vec2 kButton{2.4f, 0.88f};
+
+// A group whose contents another part of the game builds; until then it says so.
+engine::Object& placeholder(engine::Object& root, const char* name, float y, const char* what) {
+  engine::Object& group = root.add_child(name);
+  group.set_local_position({0.0f, y, -0.1f});
+  engine::Object& note = group.add_child("under_construction");
+  auto& label = note.add_component<engine::Label>(std::string(what) + "\n공사 중 / Under construction", 32.0f);
+  label.color = {0.55f, 0.2f, 0.15f, 1.0f};
+  return group;
+}
+
+engine::Object& add_popup_button(engine::Object& popup, const char* name, const char* text, engine::Vec3 at) {
+  engine::Object& button = popup.add_child(name);
+  button.set_local_position(at);
+  button.add_component<engine::Sprite>("ui/button", kButton);
+  button.add_component<engine::TouchArea>(kButton);
+  auto& label = button.add_component<engine::Label>(text, 36.0f);
+  label.bold = true;
+  add_button_feel(button);
+  button.add_component<ingame_balloon_x>();
+  return button;
+}
+
+void add_close_button(engine::Object& popup) {
+  engine::Object& button = popup.add_child("x");
+  button.set_local_position({2.6f, 3.1f, -0.1f});
+  constexpr engine::Vec2 size{0.8f, 0.8f};
+  button.add_component<engine::Sprite>("ui/close_x", size);
+  button.add_component<engine::TouchArea>(size);
+  add_button_feel(button);
+  button.add_component<ingame_balloon_x>();
+}
+
+void build_popup(engine::Object& parent, const PopupPlace& place) {
+  engine::Object& popup = parent.add_child(place.name);
+  popup.set_local_position({kPopupHiddenX, place.y, place.z});
+  // The backdrop takes every touch on the screen, so nothing behind an open popup can be touched.
+  engine::Object& panel = popup.add_child("panel");
+  panel.add_component<engine::Sprite>("ui/panel", kPanel);
+  panel.add_component<engine::TouchArea>(kScreen);
+  engine::Object& title = popup.add_child("title");
+  title.set_local_position({0.0f, 2.4f, -0.05f});
+  title.add_component<engine::Label>(place.name, 40.0f);
+  // Which buttons a popup finally carries is for its contents; each has a way out for now.
+  switch (place.number) {
+    case 2:
+    case 11:
+      add_popup_button(popup, "ok", "OK", {-1.4f, -2.6f, -0.1f});
+      add_popup_button(popup, "ads", "AD", {1.4f, -2.6f, -0.1f});
+      break;
+    case 7:
+      add_popup_button(popup, "ok", "OK", {0.0f, -2.6f, -0.1f});
+      break;
+    default:
+      add_close_button(popup);
+      break;
+  }
+  popup.add_component<balloonstate>();
+}
+
+}  // namespace
+
+void build_ingame_scene(engine::Engine&, engine::Object& root) {
+  engine::Object& bg = root.add_child("background");
+  bg.set_local_position({0.0f, 0.0f, 5.0f});
+  bg.add_component<engine::Sprite>("", kScreen).color = {0.96f, 0.93f, 0.85f, 1.0f};
+
+  placeholder(root, "office", 3.5f, "집무실 / Office");
+  placeholder(root, "state", 1.0f, "국정 지표 / Statistics");
+  placeholder(root, "menu", -4.0f, "월간 메뉴 / Monthly menu");
+
+  engine::Object& tutorial = root.add_child("tutorial");
+  tutorial.set_local_position({0.0f, 0.0f, -3.0f});
+  auto& tutorial_note = tutorial.add_child("under_construction");
+  tutorial_note.set_local_position({0.0f, 5.6f, 0.0f});
+  tutorial_note.add_component<engine::Label>("튜토리얼 / Tutorial: under construction", 28.0f);
+
+  engine::Object& popups = root.add_child("popup");
+  for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
+
+  engine::Object& director = root.add_child("GM");
+  director.add_component<engine::AudioPlayer>(GM::default_clips[0], true);
+  director.add_component<bs>();
+  director.add_component<GM>()._tutorial = &tutorial;
+
+  root.add_child("backbutton").add_component<backbutton>();
+}
+
 }  // namespace mandate
