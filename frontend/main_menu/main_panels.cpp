@@ -1,0 +1,108 @@
+// Main menu buttons, the patch note and its key, the clear explanation and the game service panel.
+#include "frontend/main_menu/main_panels.hpp"
+
+#include "core/global.hpp"
+#include "core/scene_names.hpp"
+#include "engine/assets.hpp"
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/settings.hpp"
+#include "frontend/select/select_keys.hpp"
+
+namespace mandate {
+
+namespace k = select_keys;
+using GlobalMember::Global;
+
+void open_store_page(engine::Engine& e) {
+  try {
+    e.device().open_url(engine::Settings::load().text("store_page"));
+  } catch (const engine::AssetError& err) {
+    engine::log_error(err.what());
+  }
+}
+
+void mainbutton::awake() { die = engine().store().get_int(k::die(Global::presidentnum)); }
+
+void mainbutton::start() {
+  // Whoever reaches the menu has seen the prologue; and a replay from the downfall screen is over.
+  engine().store().set_int(k::prologue, 1);
+  Global::diebool = false;
+}
+
+void mainbutton::on_touch_up() {
+  const std::string& name = object().name();
+  if (name == "new_game") {
+    engine().scenes().load(std::string(scene::select));
+  } else if (name == "GP") {
+    Global::balloonstate = 3;
+  } else if (name == "star") {
+    open_store_page(engine());
+  }
+}
+
+void MainPanel::update() {
+  if (hidden_for_visit_) return;
+  state = Global::balloonstate;
+  if (state == oldstate) return;
+  oldstate = state;
+  object().set_local_position({state == own_ ? 0.0f : 8.0f, 0.0f, -1.0f});
+}
+
+void MainPanel::hide_for_visit() {
+  hidden_for_visit_ = true;
+  object().set_local_position({8.0f, 0.0f, -1.0f});
+}
+
+void patch::start() {
+  auto& store = engine().store();
+  if (store.get_int(k::patch) == kCurrentPatch) {
+    Global::balloonstate = -1;
+    hide_for_visit();
+    return;
+  }
+  store.set_int(k::patch, kCurrentPatch);
+  Global::balloonstate = 1;
+}
+
+void patch_ok::on_touch_up() {
+  auto& store = engine().store();
+  key = store.get_int(k::key) + 1;
+  store.set_int(k::key, key);
+  // The note closes but the popup number stays 1, so nothing else opens in its place.
+  if (engine::Object* panel = object().parent()) panel->set_local_position({8.0f, 0.0f, -1.0f});
+}
+
+void main_clear::start() { start_sequence(check()); }
+
+engine::Sequence main_clear::check() {
+  co_await engine::next_frame();
+  auto& store = engine().store();
+  if (store.get_int(k::clear_explain) == 1) {
+    Global::balloonstate = 2;
+    store.set_int(k::clear_explain, 0);
+  } else {
+    hide_for_visit();
+  }
+}
+
+void google_play_button::on_touch_up() {
+  engine::GameService* service = engine().game_service();
+  if (service == nullptr) return;
+  if (!service->signed_in()) {
+    service->sign_in([](bool) {});  // the player touches again once signed in
+    return;
+  }
+  if (object().name() == "leaderboard") {
+    service->show_leaderboard();
+  } else {
+    service->show_achievements();
+  }
+}
+
+void main_panel_x::on_touch_up() {
+  engine().set_time_scale(1.0f);
+  Global::balloonstate = -1;
+}
+
+}  // namespace mandate
