@@ -3,10 +3,15 @@
 
 #include "core/scene_names.hpp"
 #include "core/scenes.hpp"
+#include "minigames/tax_up/tax_up_scene.hpp"
 
 namespace mandate {
 
 void build_minigame_scene(engine::Engine& e, engine::Object& root, int index) {
+  if (index == 0) {
+    build_tax_up_scene(e, root);
+    return;
+  }
   const auto i = static_cast<std::size_t>(index < 0 || index > 11 ? 0 : index);
   build_under_construction(e, root, std::string(scene::minigames[i]).c_str());
 }
