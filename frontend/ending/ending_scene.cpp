@@ -26,8 +26,9 @@ void build_ending_scene(engine::Engine&, engine::Object& root) {
                   "music/ending_theme"};
 
   auto& text_object = root.add_child("text");
-  text_object.set_local_position({0.0f, -3.3f, -1.0f});
+  text_object.set_local_position({0.0f, -1.5f, -1.0f});
   auto& label = text_object.add_component<engine::Label>("", 36.0f);
+  label.anchor = engine::TextAnchor::top;  // the first line stays put while the text grows
   label.color = {0.95f, 0.95f, 0.92f, 1.0f};
   text_object.add_component<engine::AudioPlayer>("sfx/typing");
   auto& text = text_object.add_component<ending_text>();

@@ -40,10 +40,11 @@ engine::Object& build_inauguration_group(engine::Engine&, engine::Object& parent
 
   auto& balloon = root.add_child("balloon");
   balloon.set_local_position({0.0f, -3.9f, 0.0f});
-  balloon.add_component<engine::Sprite>("", engine::Vec2{6.8f, 2.8f}).color = {1.0f, 0.98f, 0.92f, 1.0f};
+  balloon.add_component<engine::Sprite>("", engine::Vec2{6.8f, 2.2f}).color = {1.0f, 0.98f, 0.92f, 1.0f};
   auto& speech = balloon.add_child("text");
-  speech.set_local_position({0.0f, 0.0f, -0.1f});
+  speech.set_local_position({0.0f, 0.85f, -0.1f});
   auto& label = speech.add_component<engine::Label>("", 30.0f);
+  label.anchor = engine::TextAnchor::top;  // the first line stays put while the speech grows
   label.color = {0.15f, 0.13f, 0.2f, 1.0f};
   speech.add_component<engine::AudioPlayer>("sfx/typing");
   speech.add_component<select_balloon_text>();

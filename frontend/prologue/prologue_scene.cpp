@@ -60,8 +60,9 @@ void build_prologue_scene(engine::Engine&, engine::Object& root) {
   auto& election = add_picture(root, "6_election", "prologue/prologue_7");
 
   auto& text_object = root.add_child("text");
-  text_object.set_local_position({0.0f, -3.3f, -1.0f});
+  text_object.set_local_position({0.0f, -1.5f, -1.0f});
   auto& label = text_object.add_component<engine::Label>("", 36.0f);
+  label.anchor = engine::TextAnchor::top;  // the first line stays put while the text grows
   label.color = {0.95f, 0.95f, 0.92f, 1.0f};
   text_object.add_component<engine::AudioPlayer>("sfx/typing");
   auto& text = text_object.add_component<prolgue_text>();
