@@ -29,7 +29,8 @@ engine::Object& placeholder(engine::Object& root, const char* name, float y, con
   engine::Object& group = root.add_child(name);
   group.set_local_position({0.0f, y, -0.1f});
   engine::Object& note = group.add_child("under_construction");
-  auto& label = note.add_component<engine::Label>(std::string(what) + "\n공사 중 / Under construction", 32.0f);
+  auto& label =
+      note.add_component<engine::Label>(std::string(what) + "\n공사 중 / Under construction", 32.0f);
   label.color = {0.55f, 0.2f, 0.15f, 1.0f};
   return group;
 }

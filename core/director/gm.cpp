@@ -1,7 +1,7 @@
 // The director's monthly sequence and its music by popup.
 #include "core/director/gm.hpp"
 
-#include "core/director/director_keys.hpp"
+#include "core/keys.hpp"
 #include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
@@ -36,7 +36,7 @@ void GM::awake() {
   scennum = scene_index(engine().scenes().active_name());
   if (scennum == 2) {
     start_sequence(monthly());
-    if (_tutorial != nullptr && engine().store().get_int(director_keys::tutorial()) == 1) {
+    if (_tutorial != nullptr && keys::read_int(engine().store(), keys::tutorial) == 1) {
       _tutorial->set_active(false);
     }
   }
@@ -51,18 +51,18 @@ engine::Sequence GM::monthly() {
   co_await engine::seconds(5);
   engine::Store& store = engine().store();
   // The review prompt comes once, at the tenth visit that stays this long.
-  if (store.get_int(director_keys::review()) != 1) {
-    const int count = store.get_int(director_keys::reviewnum()) + 1;
+  if (keys::read_int(store, keys::review) != 1) {
+    const int count = keys::read_int(store, keys::reviewnum) + 1;
     if (count >= 10) {
       Global::balloonstate = 18;
-      store.set_int(director_keys::review(), 1);
+      keys::write_int(store, keys::review, 1);
     } else {
-      store.set_int(director_keys::reviewnum(), count);
+      keys::write_int(store, keys::reviewnum, count);
     }
   }
   co_await engine::seconds(0.1);
   // Once the month's drift is applied, this visit neither raises an event nor ends the term.
-  if (store.get_int(director_keys::trans()) != 0) co_return;
+  if (keys::read_int(store, keys::trans(Global::presidentnum)) != 0) co_return;
   if (Global::month == 60) {
     engine().scenes().load(std::string(scene::ending));
     co_return;

@@ -22,9 +22,9 @@ class GM final : public engine::Component {
  public:
   ENGINE_COMPONENT("GM")
 
-  static constexpr std::array<const char*, 5> default_clips = {
-      "music/main_theme", "music/event_theme", "music/guard_theme", "music/secretary_theme",
-      "music/downfall_theme"};
+  static constexpr std::array<const char*, 5> default_clips = {"music/main_theme", "music/event_theme",
+                                                               "music/guard_theme", "music/secretary_theme",
+                                                               "music/downfall_theme"};
 
   engine::AudioPlayer* audiosource = nullptr;  // the scene music; taken from the object when left unset
   // 0 main theme, 1 random event, 2 guard chief's event, 3 chief secretary's event, 4 downfall.

@@ -23,7 +23,8 @@ bool ObjectPool::has_template(const std::string& path, std::string_view operatio
   return false;
 }
 
-engine::Object* ObjectPool::make(const std::string& path, engine::Object& parent, std::string_view operation) {
+engine::Object* ObjectPool::make(const std::string& path, engine::Object& parent,
+                                 std::string_view operation) {
   if (!has_template(path, operation)) return nullptr;
   engine::Object* o = engine().templates().instantiate(path, parent);
   if (o == nullptr) return nullptr;

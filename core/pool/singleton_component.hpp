@@ -59,7 +59,8 @@ class SingletonComponent : public engine::Component {
     if (slot.m_Instance == nullptr) {
       T* found = find_surviving(engine.persistent_root());
       if (found == nullptr) {
-        engine::Object& o = engine.persistent_root().add_child(std::string(T::component_name) + " (Singleton)");
+        engine::Object& o =
+            engine.persistent_root().add_child(std::string(T::component_name) + " (Singleton)");
         o.survive_scene_loads();
         found = &o.add_component<T>();
       }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/director/director_keys.hpp"
+#include "core/keys.hpp"
 #include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
@@ -34,7 +34,7 @@ void backbutton::update() {
   // A minigame pauses on the back key through its own frame; the popup number there is the menu's,
   // left open on purpose, and must not be closed from under the play.
   if (is_minigame(scene_name)) return;
-  const bool tutorial_done = e.store().get_int(director_keys::tutorial()) == 1;
+  const bool tutorial_done = keys::read_int(e.store(), keys::tutorial) == 1;
   if (Global::balloonstate != -1) {
     if (scene_name == scene::ingame) {
       close_popup_in_ingame();
@@ -56,7 +56,7 @@ void backbutton::update() {
 
 void backbutton::close_popup_in_ingame() {
   engine::Engine& e = engine();
-  if (e.store().get_int(director_keys::tutorial()) != 1) return;
+  if (keys::read_int(e.store(), keys::tutorial) != 1) return;
   switch (Global::balloonstate) {
     case 2:   // the result: its OK is the month end
     case 11:  // the downfall and what follows it

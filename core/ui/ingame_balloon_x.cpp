@@ -1,7 +1,7 @@
 // What the close and OK buttons of the in-game popups do when released.
 #include "core/ui/ingame_balloon_x.hpp"
 
-#include "core/director/director_keys.hpp"
+#include "core/keys.hpp"
 #include "core/global.hpp"
 #include "core/hooks.hpp"
 #include "engine/engine.hpp"
@@ -51,7 +51,7 @@ void ingame_balloon_x::on_touch_up() {
     close_popup(e);
     ran_bool = false;
   } else if (parent_name == "3_status") {
-    if (e.store().get_int(director_keys::tutorial()) == 1) {
+    if (keys::read_int(e.store(), keys::tutorial) == 1) {
       e.set_time_scale(1.0f);
     } else if (hooks.tutorial_step) {
       hooks.tutorial_step(object());

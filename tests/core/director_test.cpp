@@ -108,8 +108,8 @@ TEST_F(DirectorTest, ReviewPromptAtTheTenthVisitThatLastsFiveSeconds) {
 }
 
 TEST_F(DirectorTest, PitchOfTheMonthFollowsTheSeasons) {
-  const std::pair<int, float> cases[] = {{0, 1.0f},  {1, 1.0f},  {2, 1.0f},  {3, 0.9f},   {5, 0.9f},
-                                         {6, 0.85f}, {8, 0.85f}, {9, 0.8f},  {11, 0.8f},  {12, 1.0f},
+  const std::pair<int, float> cases[] = {{0, 1.0f},  {1, 1.0f},   {2, 1.0f},  {3, 0.9f},  {5, 0.9f},
+                                         {6, 0.85f}, {8, 0.85f},  {9, 0.8f},  {11, 0.8f}, {12, 1.0f},
                                          {27, 0.9f}, {42, 0.85f}, {60, 1.0f}, {71, 0.8f}};
   for (const auto& [month, pitch] : cases) EXPECT_FLOAT_EQ(mandate::month_pitch(month), pitch) << month;
 }
@@ -133,7 +133,7 @@ TEST_F(DirectorTest, MusicFollowsThePopupAndTheMonth) {
       {4, false, "music/event_theme", 1.0f, true, false},
       {-1, false, "music/main_theme", 0.9f, true, false},
       {6, true, "music/guard_theme", 1.0f, true, false},
-      {3, false, "music/guard_theme", 1.0f, true, false},  // any other number changes nothing
+      {3, false, "music/guard_theme", 1.0f, true, false},   // any other number changes nothing
       {-1, false, "music/guard_theme", 1.0f, true, false},  // and neither does closing it
       {6, false, "music/secretary_theme", 1.0f, true, false},
       {11, false, "music/downfall_theme", 1.0f, false, false},

@@ -1,4 +1,5 @@
-// The object pool and its single-instance base: reuse order, release, missing templates, shutdown, scene loads.
+// The object pool and its single-instance base: reuse order, release, missing templates, shutdown, scene
+// loads.
 #include <gtest/gtest.h>
 
 #include <string>
