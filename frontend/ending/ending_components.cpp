@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
@@ -11,7 +12,6 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/utf8.hpp"
-#include "frontend/new_term/leader_key.hpp"
 #include "frontend/prologue/story_text.hpp"
 
 namespace mandate {
@@ -43,11 +43,11 @@ void ending_image::awake() {
   Global::month += 1;
   auto& store = engine().store();
   const int leader = Global::presidentnum;
-  store.set_int(leader_key("month_", leader), Global::month);
+  keys::write_int(store, keys::month(leader), Global::month);
   state = ending_kind(Global::popularity, Global::power, Global::diplomacy);
   _image = state == 1 ? _popularity : state == 2 ? _dictatorship : _diplomacy;
-  store.set_int(leader_key("clear_", leader), state);
-  store.set_int("clear_explain", 1);
+  keys::write_int(store, keys::clear(leader), state);
+  keys::write_int(store, keys::clear_explain, 1);
 }
 
 void ending_image::show_alpha() {

@@ -2,12 +2,12 @@
 #include "frontend/new_term/select_balloon_text.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/utf8.hpp"
-#include "frontend/new_term/leader_key.hpp"
 #include "frontend/prologue/story_text.hpp"
 
 namespace mandate {
@@ -40,7 +40,7 @@ void select_balloon_text::on_enable() {
 engine::Sequence select_balloon_text::speech() {
   // One frame on, the term set-up of the rising picture has written the term number.
   co_await engine::next_frame();
-  const int election = engine().store().get_int(leader_key("election_", Global::presidentnum));
+  const int election = keys::read_int(engine().store(), keys::election(Global::presidentnum));
   textnum = election == 1 ? 0 : engine().random().range(1, kSpeeches);
   textc = texts[static_cast<std::size_t>(textnum)];
   nextbool = false;

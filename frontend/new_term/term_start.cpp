@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/new_term/inauguration.hpp"
-#include "frontend/new_term/leader_key.hpp"
 
 namespace mandate {
 
@@ -30,8 +30,6 @@ constexpr std::array<Attributes, 12> kBaseAttributes = {{
     {3, 7, 8, 2},
 }};
 
-constexpr int kDocumentCount = 33;
-
 // Four fifths of what an ability gained over its base, truncated towards zero as C++ integer
 // division does: a gain of 7 keeps 5 (5.6), a loss of 8 keeps a loss of 6 (-6.4).
 int carry_over(int base, int stored) { return base + (stored - base) * 4 / 5; }
@@ -47,20 +45,21 @@ TermStart compute_term_start(int leader, const engine::Store& store, const Attri
   TermStart t;
   const Attributes base = base_attributes(leader).value_or(current);
   t.attributes = base;
-  if (store.has(leader_key("election_", leader))) {
-    t.attributes.economic_power = carry_over(base.economic_power, store.get_int(leader_key("economic_power_", leader)));
-    t.attributes.charm = carry_over(base.charm, store.get_int(leader_key("charm_", leader)));
-    t.attributes.charisma = carry_over(base.charisma, store.get_int(leader_key("charisma_", leader)));
+  if (keys::present(store, keys::election(leader))) {
+    t.attributes.economic_power =
+        carry_over(base.economic_power, keys::read_int(store, keys::economic_power(leader)));
+    t.attributes.charm = carry_over(base.charm, keys::read_int(store, keys::charm(leader)));
+    t.attributes.charisma = carry_over(base.charisma, keys::read_int(store, keys::charisma(leader)));
     t.attributes.diplomatic_power =
-        carry_over(base.diplomatic_power, store.get_int(leader_key("diplomatic_power_", leader)));
+        carry_over(base.diplomatic_power, keys::read_int(store, keys::diplomatic_power(leader)));
     // Single precision, as the saved value: 6.4 keeps 5 + R(1.12) = 6.1.
-    const float stored_stamina = store.get_float(leader_key("stamina_", leader));
+    const float stored_stamina = keys::read_float(store, keys::stamina(leader));
     t.stamina = 5.0f + engine::round1_half_even((stored_stamina - 5.0f) * 4.0f / 5.0f);
-    t.money = 150 + 50 * store.get_int(leader_key("month_", leader));
-    t.election = store.get_int(leader_key("election_", leader)) + 1;
+    t.money = 150 + 50 * keys::read_int(store, keys::month(leader));
+    t.election = keys::read_int(store, keys::election(leader)) + 1;
   }
   // A leader who once reached an ending plays on in the unlimited mode.
-  if (store.has(leader_key("clear_", leader))) t.month = 61;
+  if (keys::present(store, keys::clear(leader))) t.month = 61;
   return t;
 }
 
@@ -79,24 +78,23 @@ void apply_term_start(int leader, const TermStart& t, engine::Store& store) {
   Global::using_stamina = t.using_stamina;
   Global::election = t.election;
 
-  store.set_int(leader_key("economic_power_", leader), t.attributes.economic_power);
-  store.set_int(leader_key("charm_", leader), t.attributes.charm);
-  store.set_int(leader_key("charisma_", leader), t.attributes.charisma);
-  store.set_int(leader_key("diplomatic_power_", leader), t.attributes.diplomatic_power);
-  store.set_float(leader_key("stamina_", leader), t.stamina);
-  store.set_int(leader_key("money_", leader), t.money);
-  store.set_int(leader_key("using_stamina_", leader), t.using_stamina);
-  store.set_int(leader_key("point_", leader), t.point);
-  store.set_float(leader_key("popularity_", leader), t.popularity);
-  store.set_float(leader_key("power_", leader), t.power);
-  store.set_float(leader_key("diplomacy_", leader), t.diplomacy);
-  store.set_int(leader_key("month_", leader), t.month);
-  store.set_int(leader_key("election_", leader), t.election);
-  store.set_int(leader_key("trans_", leader), 0);  // the first month's drift is still due
-  store.set_int(leader_key("die_", leader), 1);    // a term is running
+  keys::write_int(store, keys::economic_power(leader), t.attributes.economic_power);
+  keys::write_int(store, keys::charm(leader), t.attributes.charm);
+  keys::write_int(store, keys::charisma(leader), t.attributes.charisma);
+  keys::write_int(store, keys::diplomatic_power(leader), t.attributes.diplomatic_power);
+  keys::write_float(store, keys::stamina(leader), t.stamina);
+  keys::write_int(store, keys::money(leader), t.money);
+  keys::write_int(store, keys::using_stamina(leader), t.using_stamina);
+  keys::write_int(store, keys::point(leader), t.point);
+  keys::write_float(store, keys::popularity(leader), t.popularity);
+  keys::write_float(store, keys::power(leader), t.power);
+  keys::write_float(store, keys::diplomacy(leader), t.diplomacy);
+  keys::write_int(store, keys::month(leader), t.month);
+  keys::write_int(store, keys::election(leader), t.election);
+  keys::write_int(store, keys::trans(leader), 0);  // the first month's drift is still due
+  keys::write_int(store, keys::die(leader), 1);    // a term is running
   Global::balloonstate = -1;
-  const std::string documents = leader_key("document_", leader) + "_";
-  for (int i = 0; i < kDocumentCount; ++i) store.set_int(documents + std::to_string(i), 0);
+  for (int i = 0; i < keys::kDocuments; ++i) keys::write_int(store, keys::document(leader, i), 0);
 }
 
 }  // namespace mandate

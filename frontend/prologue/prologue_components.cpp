@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
@@ -19,9 +20,9 @@ using GlobalMember::Global;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kPictureNames = {
-    "0_fiction", "1_ensign", "2_space", "2_2build", "3_crisis",
-    "4_frustration", "5_1politician", "5_2businessman", "6_election"};
+constexpr std::array<std::string_view, 9> kPictureNames = {"0_fiction",     "1_ensign",       "2_space",
+                                                           "2_2build",      "3_crisis",       "4_frustration",
+                                                           "5_1politician", "5_2businessman", "6_election"};
 
 constexpr float kFadePerFrame = 0.02f;
 constexpr float kHiddenX = 8.0f;  // off screen
@@ -30,10 +31,14 @@ constexpr int kLastPicture = 8;
 // Where each picture stands while it is shown; the covering pictures sit in front of their parent.
 engine::Vec3 shown_at(int obnum) {
   switch (obnum) {
-    case 0: return {0.0f, 0.0f, -3.0f};
-    case 3: return {0.0f, 0.0f, -1.5f};
-    case 7: return {0.0f, 0.0f, -1.0f};
-    default: return {0.0f, 2.3f, -1.0f};
+    case 0:
+      return {0.0f, 0.0f, -3.0f};
+    case 3:
+      return {0.0f, 0.0f, -1.5f};
+    case 7:
+      return {0.0f, 0.0f, -1.0f};
+    default:
+      return {0.0f, 2.3f, -1.0f};
   }
 }
 
@@ -130,7 +135,7 @@ engine::Sequence prolgue_image::fade_out() {
   }
   if (obnum == kLastPicture) {
     co_await engine::seconds(1.0);
-    engine().store().set_int("key", 1);  // the first key, whatever was there before
+    keys::write_int(engine().store(), keys::key, 1);  // the first key, whatever was there before
     engine().scenes().load(std::string(scene::main_menu));
     co_return;
   }

@@ -1,4 +1,5 @@
-// The prologue "S_prologue": a fiction notice, then the country's story in six typed texts over eight pictures.
+// The prologue "S_prologue": a fiction notice, then the country's story in six typed texts over eight
+// pictures.
 #include <array>
 #include <string>
 
@@ -14,8 +15,10 @@ namespace mandate {
 namespace {
 
 // The notice shown before the story, Korean and English.
-constexpr const char* kFictionKo = "이 게임은 허구입니다.\n등장하는 인물, 국가, 단체와 사건은\n실제와 아무런 관련이 없습니다.";
-constexpr const char* kFictionEn = "This game is a work of fiction.\nIts people, countries, parties\nand events are all made up.";
+constexpr const char* kFictionKo =
+    "이 게임은 허구입니다.\n등장하는 인물, 국가, 단체와 사건은\n실제와 아무런 관련이 없습니다.";
+constexpr const char* kFictionEn =
+    "This game is a work of fiction.\nIts people, countries, parties\nand events are all made up.";
 
 constexpr float kHiddenX = 8.0f;
 const engine::Vec2 kPictureSize{6.0f, 6.0f};

@@ -24,12 +24,11 @@ struct KindCase {
 };
 
 const std::vector<KindCase> kKinds = {
-    {50, 40, 30, 1}, {40.1f, 40, 40, 1},  // popularity strictly first
-    {40, 40, 30, 2},                      // popularity = power > diplomacy: dictatorship
-    {30, 50, 40, 2}, {40, 40.1f, 40, 2},
-    {40, 30, 40, 3},                      // popularity = diplomacy > power
-    {30, 40, 40, 3},                      // power = diplomacy > popularity
-    {40, 40, 40, 3}, {0, 0, 0, 3},        // all equal
+    {50, 40, 30, 1}, {40.1f, 40, 40, 1},                   // popularity strictly first
+    {40, 40, 30, 2},                                       // popularity = power > diplomacy: dictatorship
+    {30, 50, 40, 2}, {40, 40.1f, 40, 2}, {40, 30, 40, 3},  // popularity = diplomacy > power
+    {30, 40, 40, 3},                                       // power = diplomacy > popularity
+    {40, 40, 40, 3}, {0, 0, 0, 3},                         // all equal
     {30, 30, 31, 3}, {100, 0, 100, 3},
 };
 
@@ -120,14 +119,14 @@ TEST_P(EndingScene, StoresTheClearLevelTypesItsTextsAndReturnsToTheMenu) {
   EXPECT_TRUE(music_started_with_picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ending, EndingScene,
-    ::testing::Values(
-        EndingCase{"popularity_korean", 70, 50, 50, 0, 1, "ending/popularity", "music/ending_theme"},
-        EndingCase{"tie_popularity_power_is_dictatorship_english", 60, 60, 20, 1, 2, "ending/dictatorship",
-                   "music/ending_dictatorship_theme"},
-        EndingCase{"three_equal_is_diplomacy_korean", 45, 45, 45, 0, 3, "ending/diplomacy",
-                   "music/ending_diplomacy_theme"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ending, EndingScene,
+                         ::testing::Values(EndingCase{"popularity_korean", 70, 50, 50, 0, 1,
+                                                      "ending/popularity", "music/ending_theme"},
+                                           EndingCase{"tie_popularity_power_is_dictatorship_english", 60, 60,
+                                                      20, 1, 2, "ending/dictatorship",
+                                                      "music/ending_dictatorship_theme"},
+                                           EndingCase{"three_equal_is_diplomacy_korean", 45, 45, 45, 0, 3,
+                                                      "ending/diplomacy", "music/ending_diplomacy_theme"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

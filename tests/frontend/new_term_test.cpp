@@ -49,35 +49,79 @@ TermStart term(Attributes a, float stamina = 5.0f, int money = 150, int election
 const std::vector<TermCase> kTermCases = {
     {"fresh_term_takes_the_base_attributes", 1, {}, {}, term({5, 9, 2, 4})},
     // Saved values of an old term do not count without a term number.
-    {"fresh_term_ignores_saved_values", 0, {{"charm_0", 9}, {"month_0", 40}}, {{"stamina_0", 7.0f}},
+    {"fresh_term_ignores_saved_values",
+     0,
+     {{"charm_0", 9}, {"month_0", 40}},
+     {{"stamina_0", 7.0f}},
      term({9, 2, 7, 2})},
-    {"fresh_term_after_a_clear_starts_at_month_61", 11, {{"clear_11", 2}}, {}, term({3, 7, 8, 2}, 5.0f, 150, 1, 61)},
+    {"fresh_term_after_a_clear_starts_at_month_61",
+     11,
+     {{"clear_11", 2}},
+     {},
+     term({3, 7, 8, 2}, 5.0f, 150, 1, 61)},
     // "clear_11" is not "clear_1".
     {"a_clear_of_leader_11_leaves_leader_1_in_month_1", 1, {{"clear_11", 1}}, {}, term({5, 9, 2, 4})},
     // Charm 2 -> 9 keeps 2 + 28 / 5 = 7; economic power 9 -> 14 keeps 13; charisma 7 -> 3 keeps a loss
     // of 16 / 5 = 3.2 as 3, so 4 (the floor would give 3); stamina 6.4 -> 5 + R(1.12) = 6.1.
-    {"re_election_carries_four_fifths_truncated_towards_zero", 0,
-     {{"election_0", 3}, {"economic_power_0", 14}, {"charm_0", 9}, {"charisma_0", 3}, {"diplomatic_power_0", 2},
+    {"re_election_carries_four_fifths_truncated_towards_zero",
+     0,
+     {{"election_0", 3},
+      {"economic_power_0", 14},
+      {"charm_0", 9},
+      {"charisma_0", 3},
+      {"diplomatic_power_0", 2},
       {"month_0", 23}},
-     {{"stamina_0", 6.4f}}, term({13, 7, 4, 2}, 6.1f, 1300, 4)},
+     {{"stamina_0", 6.4f}},
+     term({13, 7, 4, 2}, 6.1f, 1300, 4)},
     // Economic power 10 -> 1 is a loss of 36 / 5 = 7.2, kept as 7: 3 (the floor would give 2).
-    {"re_election_loss_truncates_towards_zero", 6,
-     {{"election_6", 1}, {"economic_power_6", 1}, {"charm_6", 2}, {"charisma_6", 6}, {"diplomatic_power_6", 1}},
-     {{"stamina_6", 5.0f}}, term({3, 2, 6, 1}, 5.0f, 150, 2)},
+    {"re_election_loss_truncates_towards_zero",
+     6,
+     {{"election_6", 1},
+      {"economic_power_6", 1},
+      {"charm_6", 2},
+      {"charisma_6", 6},
+      {"diplomatic_power_6", 1}},
+     {{"stamina_6", 5.0f}},
+     term({3, 2, 6, 1}, 5.0f, 150, 2)},
     // (5.3125 - 5) * 4 / 5 = 0.25 rounds to 0.2; 0.75 rounds to 0.8; -0.25 rounds to -0.2.
-    {"re_election_stamina_quarter_rounds_down_to_even", 3,
-     {{"election_3", 1}, {"economic_power_3", 5}, {"charm_3", 5}, {"charisma_3", 5}, {"diplomatic_power_3", 5}},
-     {{"stamina_3", 5.3125f}}, term({5, 5, 5, 5}, 5.2f, 150, 2)},
-    {"re_election_stamina_three_quarters_rounds_up_to_even", 3,
-     {{"election_3", 1}, {"economic_power_3", 5}, {"charm_3", 5}, {"charisma_3", 5}, {"diplomatic_power_3", 5}},
-     {{"stamina_3", 5.9375f}}, term({5, 5, 5, 5}, 5.8f, 150, 2)},
-    {"re_election_stamina_negative_half_goes_to_even", 3,
-     {{"election_3", 1}, {"economic_power_3", 5}, {"charm_3", 5}, {"charisma_3", 5}, {"diplomatic_power_3", 5}},
-     {{"stamina_3", 4.6875f}}, term({5, 5, 5, 5}, 4.8f, 150, 2)},
-    {"re_election_after_a_clear_plays_on_at_month_61", 10,
-     {{"election_10", 2}, {"clear_10", 3}, {"economic_power_10", 8}, {"charm_10", 6}, {"charisma_10", 2},
-      {"diplomatic_power_10", 4}, {"month_10", 75}},
-     {{"stamina_10", 5.0f}}, term({8, 6, 2, 4}, 5.0f, 3900, 3, 61)},
+    {"re_election_stamina_quarter_rounds_down_to_even",
+     3,
+     {{"election_3", 1},
+      {"economic_power_3", 5},
+      {"charm_3", 5},
+      {"charisma_3", 5},
+      {"diplomatic_power_3", 5}},
+     {{"stamina_3", 5.3125f}},
+     term({5, 5, 5, 5}, 5.2f, 150, 2)},
+    {"re_election_stamina_three_quarters_rounds_up_to_even",
+     3,
+     {{"election_3", 1},
+      {"economic_power_3", 5},
+      {"charm_3", 5},
+      {"charisma_3", 5},
+      {"diplomatic_power_3", 5}},
+     {{"stamina_3", 5.9375f}},
+     term({5, 5, 5, 5}, 5.8f, 150, 2)},
+    {"re_election_stamina_negative_half_goes_to_even",
+     3,
+     {{"election_3", 1},
+      {"economic_power_3", 5},
+      {"charm_3", 5},
+      {"charisma_3", 5},
+      {"diplomatic_power_3", 5}},
+     {{"stamina_3", 4.6875f}},
+     term({5, 5, 5, 5}, 4.8f, 150, 2)},
+    {"re_election_after_a_clear_plays_on_at_month_61",
+     10,
+     {{"election_10", 2},
+      {"clear_10", 3},
+      {"economic_power_10", 8},
+      {"charm_10", 6},
+      {"charisma_10", 2},
+      {"diplomatic_power_10", 4},
+      {"month_10", 75}},
+     {{"stamina_10", 5.0f}},
+     term({8, 6, 2, 4}, 5.0f, 3900, 3, 61)},
 };
 
 class TermStartTable : public ::testing::TestWithParam<TermCase> {};
@@ -156,9 +200,9 @@ TEST_F(NewTermScene, StatWritesEveryKeyAndLeavesTheRestAlone) {
   story().set_active(true);
 
   const std::vector<StoredInt> ints = {
-      {"economic_power_11", 3}, {"charm_11", 7}, {"charisma_11", 8}, {"diplomatic_power_11", 2},
-      {"money_11", 150},        {"using_stamina_11", 0}, {"point_11", 1}, {"month_11", 61},
-      {"election_11", 1},       {"trans_11", 0},   {"die_11", 1}};
+      {"economic_power_11", 3}, {"charm_11", 7},         {"charisma_11", 8}, {"diplomatic_power_11", 2},
+      {"money_11", 150},        {"using_stamina_11", 0}, {"point_11", 1},    {"month_11", 61},
+      {"election_11", 1},       {"trans_11", 0},         {"die_11", 1}};
   for (const auto& i : ints) EXPECT_EQ(s.get_int(i.key, -999), i.value) << i.key;
   const std::vector<StoredFloat> floats = {
       {"stamina_11", 5.0f}, {"popularity_11", 30.0f}, {"power_11", 30.0f}, {"diplomacy_11", 30.0f}};
@@ -194,8 +238,8 @@ TEST_F(NewTermScene, StatWritesEveryKeyAndLeavesTheRestAlone) {
 
 // Everything the group shows, tick by tick, from its activation to the scene change.
 struct Timeline {
-  std::vector<float> rise;    // leader height above its start after each tick
-  std::vector<float> sink;    // shadow height below its start
+  std::vector<float> rise;  // leader height above its start after each tick
+  std::vector<float> sink;  // shadow height below its start
   std::vector<std::string> speech;
   long ticks_to_loading = -1;
 };

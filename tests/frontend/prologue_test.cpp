@@ -28,7 +28,9 @@ class Prologue : public testing_support::HeadlessEngine {
     step();
     ASSERT_EQ(engine().scenes().active_name(), "S_prologue");
   }
-  const std::string& shown_text() { return engine().scene_root().find("text")->get_component<engine::Label>()->text; }
+  const std::string& shown_text() {
+    return engine().scene_root().find("text")->get_component<engine::Label>()->text;
+  }
   // A picture is on screen when it stands in place (not off at x = 8) with some opacity.
   bool showing(const char* path) {
     engine::Object* o = engine().find(path);
@@ -86,8 +88,9 @@ TEST_P(PrologueLanguages, TypesSixTextsWithCoversAndEndsWithOneKey) {
   EXPECT_EQ(text_at(run.businessman_at), engine::utf8::prefix(table.text(4).in(language), 29));
 }
 
-INSTANTIATE_TEST_SUITE_P(Prologue, PrologueLanguages, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? std::string("Korean") : std::string("English"); });
+INSTANTIATE_TEST_SUITE_P(Prologue, PrologueLanguages, ::testing::Values(0, 1), [](const auto& info) {
+  return info.param == 0 ? std::string("Korean") : std::string("English");
+});
 
 TEST_P(PrologueLanguages, TypesTheFinalDotsSlowly) {
   const int language = GetParam();
