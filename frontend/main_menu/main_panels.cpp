@@ -7,11 +7,11 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 void open_store_page(engine::Engine& e) {
@@ -22,11 +22,11 @@ void open_store_page(engine::Engine& e) {
   }
 }
 
-void mainbutton::awake() { die = engine().store().get_int(k::die(Global::presidentnum)); }
+void mainbutton::awake() { die = keys::read_int(engine().store(), k::die(Global::presidentnum)); }
 
 void mainbutton::start() {
   // Whoever reaches the menu has seen the prologue; and a replay from the downfall screen is over.
-  engine().store().set_int(k::prologue, 1);
+  keys::write_int(engine().store(), k::prologue, 1);
   Global::diebool = false;
 }
 
@@ -56,19 +56,19 @@ void MainPanel::hide_for_visit() {
 
 void patch::start() {
   auto& store = engine().store();
-  if (store.get_int(k::patch) == kCurrentPatch) {
+  if (keys::read_int(store, k::patch) == kCurrentPatch) {
     Global::balloonstate = -1;
     hide_for_visit();
     return;
   }
-  store.set_int(k::patch, kCurrentPatch);
+  keys::write_int(store, k::patch, kCurrentPatch);
   Global::balloonstate = 1;
 }
 
 void patch_ok::on_touch_up() {
   auto& store = engine().store();
-  key = store.get_int(k::key) + 1;
-  store.set_int(k::key, key);
+  key = keys::read_int(store, k::key) + 1;
+  keys::write_int(store, k::key, key);
   // The note closes but the popup number stays 1, so nothing else opens in its place.
   if (engine::Object* panel = object().parent()) panel->set_local_position({8.0f, 0.0f, -1.0f});
 }
@@ -78,9 +78,9 @@ void main_clear::start() { start_sequence(check()); }
 engine::Sequence main_clear::check() {
   co_await engine::next_frame();
   auto& store = engine().store();
-  if (store.get_int(k::clear_explain) == 1) {
+  if (keys::read_int(store, k::clear_explain) == 1) {
     Global::balloonstate = 2;
-    store.set_int(k::clear_explain, 0);
+    keys::write_int(store, k::clear_explain, 0);
   } else {
     hide_for_visit();
   }

@@ -5,7 +5,7 @@
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 #include "frontend/select/select_labels.hpp"
 
 namespace mandate {
@@ -44,7 +44,7 @@ void naming::on_touch_down() {
   field->focus();
 }
 
-void naming::namesave() { engine().store().set_string(select_keys::president_name(Global::presidentnum), _text); }
+void naming::namesave() { keys::write_string(engine().store(), keys::president_name(Global::presidentnum), _text); }
 
 void select_name_warning::awake() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();

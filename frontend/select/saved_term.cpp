@@ -3,34 +3,34 @@
 
 #include "core/global.hpp"
 #include "engine/store/store.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 void load_saved_term(int leader, const engine::Store& store) {
-  Global::economic_power = store.get_int(k::economic_power(leader));
-  Global::charm = store.get_int(k::charm(leader));
-  Global::charisma = store.get_int(k::charisma(leader));
-  Global::diplomatic_power = store.get_int(k::diplomatic_power(leader));
-  Global::using_stamina = store.get_int(k::using_stamina(leader));
-  Global::point = store.get_int(k::point(leader));
-  Global::money = store.get_int(k::money(leader));
-  Global::stamina = store.get_float(k::stamina(leader));
-  Global::popularity = store.get_float(k::popularity(leader));
-  Global::power = store.get_float(k::power(leader));
-  Global::diplomacy = store.get_float(k::diplomacy(leader));
-  Global::month = store.get_int(k::month(leader));
+  Global::economic_power = keys::read_int(store, k::economic_power(leader));
+  Global::charm = keys::read_int(store, k::charm(leader));
+  Global::charisma = keys::read_int(store, k::charisma(leader));
+  Global::diplomatic_power = keys::read_int(store, k::diplomatic_power(leader));
+  Global::using_stamina = keys::read_int(store, k::using_stamina(leader));
+  Global::point = keys::read_int(store, k::point(leader));
+  Global::money = keys::read_int(store, k::money(leader));
+  Global::stamina = keys::read_float(store, k::stamina(leader));
+  Global::popularity = keys::read_float(store, k::popularity(leader));
+  Global::power = keys::read_float(store, k::power(leader));
+  Global::diplomacy = keys::read_float(store, k::diplomacy(leader));
+  Global::month = keys::read_int(store, k::month(leader));
   // Luck is raised with status points and saved like the other abilities; without this the record
   // would keep the luck of whichever leader was played before.
-  Global::luck = store.get_int(k::luck(leader));
+  Global::luck = keys::read_int(store, k::luck(leader));
 }
 
 int rating_points(int leader, const engine::Store& store) {
-  const float total = store.get_float(k::popularity(leader)) + store.get_float(k::power(leader)) +
-                      store.get_float(k::diplomacy(leader)) + static_cast<float>(store.get_int(k::money(leader)) / 100);
+  const float total = keys::read_float(store, k::popularity(leader)) + keys::read_float(store, k::power(leader)) +
+                      keys::read_float(store, k::diplomacy(leader)) + static_cast<float>(keys::read_int(store, k::money(leader)) / 100);
   return static_cast<int>(total);
 }
 

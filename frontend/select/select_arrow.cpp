@@ -6,7 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 
 namespace mandate {
 
@@ -67,7 +67,7 @@ void select_key::awake() {
 }
 
 void select_key::update() {
-  key = engine().store().get_int(select_keys::key);
+  key = keys::read_int(engine().store(), keys::key);
   if (key == oldkey) return;
   oldkey = key;
   if (textmesh != nullptr) textmesh->text = std::to_string(key);

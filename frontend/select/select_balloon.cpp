@@ -6,12 +6,12 @@
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 #include "frontend/select/select_labels.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 void select_balloon_button::on_touch_up() {
@@ -19,7 +19,7 @@ void select_balloon_button::on_touch_up() {
   const int n = Global::presidentnum;
   if (object().name() == "3_play") {
     Global::balloonstate = -1;
-    die = store.get_int(k::die(n));
+    die = keys::read_int(store, k::die(n));
     if (die == 1) {
       engine().scenes().load(std::string(scene::ingame_loading));
     } else if (_story != nullptr) {
@@ -27,7 +27,7 @@ void select_balloon_button::on_touch_up() {
     }
     return;
   }
-  store.remove(k::election(n));
+  keys::erase(store, k::election(n));
   Global::balloonstate = 1;
 }
 
@@ -45,7 +45,7 @@ void select_balloon_image::on_enable() {
 
 void select_balloon_name::on_enable() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = engine().store().get_string(k::president_name(Global::presidentnum));
+  if (textmesh != nullptr) textmesh->text = keys::read_string(engine().store(), k::president_name(Global::presidentnum));
 }
 
 void select_balloon_month::awake() {
@@ -55,7 +55,7 @@ void select_balloon_month::awake() {
 }
 
 void select_balloon_month::on_enable() {
-  if (textmesh != nullptr) textmesh->text = term + std::to_string(engine().store().get_int(k::month(Global::presidentnum))) + month;
+  if (textmesh != nullptr) textmesh->text = term + std::to_string(keys::read_int(engine().store(), k::month(Global::presidentnum))) + month;
 }
 
 }  // namespace mandate

@@ -6,12 +6,12 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "frontend/select/saved_term.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 #include "frontend/select/select_roster.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 void select::awake() {
@@ -22,12 +22,12 @@ void select::awake() {
     }
   }
   const auto& store = engine().store();
-  if (store.get_int(k::president_lock(childnum)) == 1) {
+  if (keys::read_int(store, k::president_lock(childnum)) == 1) {
     if (engine::Object* lock = object().child(kCardLockChild)) lock->set_active(false);
   }
   if (spriteRenderer == nullptr) return;
   // The tint tells the ending reached: popularity green, dictatorship red, diplomacy blue.
-  switch (store.get_int(k::clear(childnum))) {
+  switch (keys::read_int(store, k::clear(childnum))) {
     case 1: spriteRenderer->color = {0.737f, 1.0f, 0.56f, spriteRenderer->color.a}; break;
     case 2: spriteRenderer->color = {1.0f, 0.706f, 0.706f, spriteRenderer->color.a}; break;
     case 3: spriteRenderer->color = {0.623f, 0.784f, 1.0f, spriteRenderer->color.a}; break;
@@ -36,13 +36,13 @@ void select::awake() {
 }
 
 void select::on_touch_down() {
-  engine().store().set_int(k::presidentnum, childnum);
+  keys::write_int(engine().store(), k::presidentnum, childnum);
   Global::presidentnum = childnum;
 }
 
 void select::on_touch_up() {
   const auto& store = engine().store();
-  if (store.get_int(k::president_lock(childnum)) == 1 && store.has(k::die(childnum))) {
+  if (keys::read_int(store, k::president_lock(childnum)) == 1 && keys::present(store, k::die(childnum))) {
     load_saved_term(childnum, store);
     Global::balloonstate = 2;
   } else {
@@ -54,8 +54,8 @@ void select_badge::awake() {
   num = leader_of_card_part(object());
   auto* sprite = object().get_component<engine::Sprite>();
   const auto& store = engine().store();
-  const int level = store.get_int(k::clear(num));
-  if (!store.has(k::clear(num)) || level < 0 || level >= static_cast<int>(_badge.size()) ||
+  const int level = keys::read_int(store, k::clear(num));
+  if (!keys::present(store, k::clear(num)) || level < 0 || level >= static_cast<int>(_badge.size()) ||
       _badge[static_cast<std::size_t>(level)].empty()) {
     object().set_active(false);
     return;
@@ -73,13 +73,13 @@ void select_medal::awake() {
 void select_month::awake() {
   num = leader_of_card_part(object());
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = std::to_string(engine().store().get_int(k::month(num)));
+  if (textmesh != nullptr) textmesh->text = std::to_string(keys::read_int(engine().store(), k::month(num)));
 }
 
 void select_name::awake() {
   num = leader_of_card_part(object());
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = engine().store().get_string(k::president_name(num));
+  if (textmesh != nullptr) textmesh->text = keys::read_string(engine().store(), k::president_name(num));
 }
 
 }  // namespace mandate

@@ -5,22 +5,22 @@
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 #include "frontend/select/select_panels.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 bool spend_key_on_current_leader(engine::Engine& e, const std::array<engine::Object*, 12>& lock_marks) {
   auto& store = e.store();
-  const int keys = store.get_int(k::key);
-  if (keys <= 0) return false;
-  store.set_int(k::key, keys - 1);
+  const int owned = keys::read_int(store, k::key);
+  if (owned <= 0) return false;
+  keys::write_int(store, k::key, owned - 1);
   e.set_time_scale(1.0f);
   const int n = Global::presidentnum;
-  store.set_int(k::president_lock(n), 1);
+  keys::write_int(store, k::president_lock(n), 1);
   if (n >= 0 && n < static_cast<int>(lock_marks.size())) {
     if (engine::Object* mark = lock_marks[static_cast<std::size_t>(n)]) mark->set_active(false);
   }
@@ -34,7 +34,7 @@ void select_open_answer::on_touch_up() {
     return;
   }
   if (!spend_key_on_current_leader(engine(), _president)) return;  // no key: the dialog stays open
-  key = engine().store().get_int(k::key);
+  key = keys::read_int(engine().store(), k::key);
   if (dialog == nullptr) return;
   dialog->set_local_position({0.0f, 0.0f, 0.5f});
   if (engine::Object* panel = dialog->parent()) {
@@ -56,11 +56,11 @@ void select_open::awake() {
   }
 }
 
-void select_open::on_enable() { show(engine().store().get_int(k::president_lock(Global::presidentnum)) != 1); }
+void select_open::on_enable() { show(keys::read_int(engine().store(), k::president_lock(Global::presidentnum)) != 1); }
 
 void select_open::on_touch_up() {
   if (!spend_key_on_current_leader(engine(), _president)) return;
-  key = engine().store().get_int(k::key);
+  key = keys::read_int(engine().store(), k::key);
   Global::balloonstate = -1;
   show(false);
 }

@@ -3,7 +3,7 @@
 
 #include "core/global.hpp"
 #include "engine/engine.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 
 namespace mandate {
 
@@ -28,7 +28,7 @@ void select_balloonstate::update() {
     if (engine::Object* c = o.child(static_cast<std::size_t>(i))) c->set_active(shown);
   }
   // A leader still locked cannot be named yet.
-  if (shown && explain && engine().store().get_int(select_keys::president_lock(Global::presidentnum)) != 1) {
+  if (shown && explain && keys::read_int(engine().store(), keys::president_lock(Global::presidentnum)) != 1) {
     if (engine::Object* naming = o.child(kExplainNamingChild)) naming->set_active(false);
   }
 }

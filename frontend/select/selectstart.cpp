@@ -4,12 +4,12 @@
 #include "core/global.hpp"
 #include "engine/engine.hpp"
 #include "frontend/select/naming.hpp"
-#include "frontend/select/select_keys.hpp"
+#include "core/keys.hpp"
 #include "frontend/select/select_panels.hpp"
 
 namespace mandate {
 
-namespace k = select_keys;
+namespace k = keys;
 using GlobalMember::Global;
 
 void selectstart::on_enable() {
@@ -18,25 +18,25 @@ void selectstart::on_enable() {
   engine::Object* unlock_look = o.child(1);
   if (start_look != nullptr) start_look->set_active(false);
   if (unlock_look != nullptr) unlock_look->set_active(false);
-  const bool unlocked = engine().store().get_int(k::president_lock(Global::presidentnum)) == 1;
+  const bool unlocked = keys::read_int(engine().store(), k::president_lock(Global::presidentnum)) == 1;
   if (engine::Object* look = unlocked ? start_look : unlock_look) look->set_active(true);
 }
 
 void selectstart::on_touch_up() {
   auto& store = engine().store();
-  if (store.get_int(k::president_lock(Global::presidentnum)) == 1) {
+  if (keys::read_int(store, k::president_lock(Global::presidentnum)) == 1) {
     if (_naming == nullptr || sequence_running(beginning_)) return;
     if (_naming->_text == default_leader_name(Global::language)) {
       if (_warning != nullptr) _warning->go();
       return;
     }
-    Global::presidentnum = store.get_int(k::presidentnum);
-    store.remove(k::election(Global::presidentnum));  // a fresh first term, not a re-election
+    Global::presidentnum = keys::read_int(store, k::presidentnum);
+    keys::erase(store, k::election(Global::presidentnum));  // a fresh first term, not a re-election
     _naming->namesave();
     beginning_ = start_sequence(begin());
     return;
   }
-  if (store.get_int(k::key) == 0) return;
+  if (keys::read_int(store, k::key) == 0) return;
   if (engine::Object* panel = object().parent()) {
     if (engine::Object* dialog = panel->child(kExplainOpenDialogChild)) dialog->set_local_position({0.0f, 0.0f, -0.5f});
   }
