@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "minigames/frame/minigame_table.hpp"
@@ -109,11 +110,12 @@ engine::Sequence gameover::close() {
   Global::balloonstate = yearly_scene() ? -1 : 2;
   co_await engine::seconds(1.0);
   engine::Store& store = engine().store();
-  store.set_int(leader_key("trans_"), 0);
-  store.set_int(leader_key("using_stamina_"), 0);
+  const int leader = Global::presidentnum;
+  keys::write_int(store, keys::trans(leader), 0);
+  keys::write_int(store, keys::using_stamina(leader), 0);
   Global::using_stamina = 0;
   Global::point += 1;
-  store.set_int(leader_key("point_"), Global::point);
+  keys::write_int(store, keys::point(leader), Global::point);
   engine().scenes().load(std::string(scene::ingame_loading));
 }
 

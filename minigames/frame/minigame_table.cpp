@@ -1,16 +1,15 @@
-// Shared helpers of the minigame pieces: per-leader keys, the cleared-leader test and one-shot sounds.
+// Shared helpers of the minigame pieces: the cleared-leader test and one-shot sounds.
 #include "minigames/frame/minigame_table.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/audio/audio_player.hpp"
 
 namespace mandate {
 
 using GlobalMember::Global;
 
-std::string leader_key(std::string_view base) { return std::string(base) + std::to_string(Global::presidentnum); }
-
-bool leader_cleared(engine::Engine& e) { return e.store().has(leader_key("clear_")); }
+bool leader_cleared(engine::Engine& e) { return keys::present(e.store(), keys::clear(Global::presidentnum)); }
 
 void play_sound(engine::Object& o, const std::string& clip) {
   if (!Global::soundbool) return;

@@ -28,9 +28,6 @@ inline int minigame_time_limit_s(std::string_view root_name) { return root_name 
 // Most per-frame motion of a minigame advances only while the game runs at full speed.
 inline bool running_at_full_speed(const engine::Engine& e) { return e.time_scale() == 1.0f; }
 
-// A per-leader key: the base text followed by the leader being played ("point_" then 7).
-std::string leader_key(std::string_view base);
-
 // Whether the leader being played has finished a term (the cleared-leader settings apply).
 bool leader_cleared(engine::Engine& e);
 
