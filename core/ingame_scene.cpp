@@ -1,6 +1,6 @@
-// The in-game scene "3_ingame": the director, the back key, the 21 popups with their close and OK
-// buttons, and the tutorial overlay. The office, the statistics and the monthly menu come later into
-// the groups that say so.
+// The in-game scene "3_ingame": the 21 popups with their close and OK buttons, the office with its
+// statistics, desk and monthly menu (turn/ingame_layout), the tutorial overlay, the director and the
+// back key.
 #include <string>
 
 #include "core/director/gm.hpp"
@@ -15,6 +15,7 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
+#include "turn/ingame_layout.hpp"
 
 namespace mandate {
 
@@ -23,17 +24,6 @@ namespace {
 constexpr engine::Vec2 kScreen{7.2f, 12.8f};
 constexpr engine::Vec2 kPanel{6.0f, 7.0f};
 constexpr engine::Vec2 kButton{2.4f, 0.88f};
-
-// A group whose contents another part of the game builds; until then it says so.
-engine::Object& placeholder(engine::Object& root, const char* name, float y, const char* what) {
-  engine::Object& group = root.add_child(name);
-  group.set_local_position({0.0f, y, -0.1f});
-  engine::Object& note = group.add_child("under_construction");
-  auto& label =
-      note.add_component<engine::Label>(std::string(what) + "\n공사 중 / Under construction", 32.0f);
-  label.color = {0.55f, 0.2f, 0.15f, 1.0f};
-  return group;
-}
 
 engine::Object& add_popup_button(engine::Object& popup, const char* name, const char* text, engine::Vec3 at) {
   engine::Object& button = popup.add_child(name);
@@ -60,13 +50,19 @@ void add_close_button(engine::Object& popup) {
 void build_popup(engine::Object& parent, const PopupPlace& place) {
   engine::Object& popup = parent.add_child(place.name);
   popup.set_local_position({kPopupHiddenX, place.y, place.z});
+  // The downfall flash covers the screen by itself and has no way out but its own end.
+  if (place.number == 14) {
+    popup.add_component<balloonstate>();
+    return;
+  }
   // The backdrop takes every touch on the screen, so nothing behind an open popup can be touched.
   engine::Object& panel = popup.add_child("panel");
   panel.add_component<engine::Sprite>("ui/panel", kPanel);
   panel.add_component<engine::TouchArea>(kScreen);
   engine::Object& title = popup.add_child("title");
-  title.set_local_position({0.0f, 2.4f, -0.05f});
-  title.add_component<engine::Label>(place.name, 40.0f);
+  title.set_local_position({0.0f, 2.95f, -0.05f});
+  // Popups whose contents the office builds get their own title text there.
+  title.add_component<engine::Label>(ingame_layout_fills_popup(place.number) ? "" : place.name, 40.0f);
   // Which buttons a popup finally carries is for its contents; each has a way out for now.
   switch (place.number) {
     case 2:
@@ -86,23 +82,14 @@ void build_popup(engine::Object& parent, const PopupPlace& place) {
 
 }  // namespace
 
-void build_ingame_scene(engine::Engine&, engine::Object& root) {
-  engine::Object& bg = root.add_child("background");
-  bg.set_local_position({0.0f, 0.0f, 5.0f});
-  bg.add_component<engine::Sprite>("", kScreen).color = {0.96f, 0.93f, 0.85f, 1.0f};
+void build_ingame_scene(engine::Engine& e, engine::Object& root) {
+  engine::Object& popups = root.add_child("popup");
+  for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
 
-  placeholder(root, "office", 3.5f, "집무실 / Office");
-  placeholder(root, "state", 1.0f, "국정 지표 / Statistics");
-  placeholder(root, "menu", -4.0f, "월간 메뉴 / Monthly menu");
+  build_ingame_layout(e, root);
 
   engine::Object& tutorial = root.add_child("tutorial");
   tutorial.set_local_position({0.0f, 0.0f, -3.0f});
-  auto& tutorial_note = tutorial.add_child("under_construction");
-  tutorial_note.set_local_position({0.0f, 5.6f, 0.0f});
-  tutorial_note.add_component<engine::Label>("튜토리얼 / Tutorial: under construction", 28.0f);
-
-  engine::Object& popups = root.add_child("popup");
-  for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
 
   engine::Object& director = root.add_child("GM");
   director.add_component<engine::AudioPlayer>(GM::default_clips[0], true);
