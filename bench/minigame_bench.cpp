@@ -35,6 +35,7 @@ struct TaxUpPlay {
     mandate::install_game(*engine);
     Global::minigamenum = 0;
     engine->scenes().load("4_0_TaxUp");
+    engine->tick();  // the switch happens at the end of this tick; the intro freezes the game
     for (int i = 0; i < 300 && engine->time_scale() != 1.0f; ++i) engine->tick();
   }
 
