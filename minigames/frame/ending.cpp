@@ -26,19 +26,19 @@ struct LockRule {
 };
 
 constexpr std::array<LockRule, 13> kLockRules = {{
-    {"1_TaxUp", 4, 0, -1},             // the three stamps
-    {"2_TaxDown", 5, 0, 2},            // the two documents
-    {"3_Welfare", 3, 0, -1},           // the two buttons
-    {"4_Public_work", 5, 0, 0},        // the dig button
-    {"5_Media_manipulation", 3, 0, 9}, // the nine pictures
-    {"6_News_conference", 5, 0, 5},    // the five microphones
-    {"7_Tv", 5, 0, 10},                // the ten notes
-    {"7_Tv", 6, 0, -1},                // and the two buttons
-    {"8_Foreign_visit", 3, 0, 0},      // the go button
-    {"9_Protest", 2, 0, 0},            // the crowd
-    {"10_Purge", 2, 0, 9},             // the nine defendants
-    {"11_Lobby", 3, 0, -1},            // the two agents
-    {"12_Dinner", 5, 0, -1},           // the two buttons
+    {"1_TaxUp", 4, 0, -1},              // the three stamps
+    {"2_TaxDown", 5, 0, 2},             // the two documents
+    {"3_Welfare", 3, 0, -1},            // the two buttons
+    {"4_Public_work", 5, 0, 0},         // the dig button
+    {"5_Media_manipulation", 3, 0, 9},  // the nine pictures
+    {"6_News_conference", 5, 0, 5},     // the five microphones
+    {"7_Tv", 5, 0, 10},                 // the ten notes
+    {"7_Tv", 6, 0, -1},                 // and the two buttons
+    {"8_Foreign_visit", 3, 0, 0},       // the go button
+    {"9_Protest", 2, 0, 0},             // the crowd
+    {"10_Purge", 2, 0, 9},              // the nine defendants
+    {"11_Lobby", 3, 0, -1},             // the two agents
+    {"12_Dinner", 5, 0, -1},            // the two buttons
 }};
 
 void lock(engine::Object* o) {
@@ -66,7 +66,8 @@ void timeover::go() {
       lock(holder);
       continue;
     }
-    const std::size_t n = rule.count < 0 ? holder->child_count() : static_cast<std::size_t>(rule.first + rule.count);
+    const std::size_t n =
+        rule.count < 0 ? holder->child_count() : static_cast<std::size_t>(rule.first + rule.count);
     for (std::size_t i = static_cast<std::size_t>(rule.first); i < n; ++i) lock(holder->child(i));
   }
   // The tax forms' countdown is the one piece that acts by itself: it must stop too.

@@ -19,13 +19,13 @@ namespace mandate {
 // Every frame object, once built.
 struct FramePieces {
   FrameLinks links;
-  engine::Object* fever = nullptr;        // the fever effect object
-  engine::Object* fever_title = nullptr;  // "minigame_fever_title"
-  engine::Object* balloon = nullptr;      // "miniballoon"
-  engine::Object* gameover = nullptr;     // the closing banner
-  engine::Object* pause_button = nullptr; // "mini_pausebutton"
-  engine::Object* pause = nullptr;        // the pause overlay
-  engine::Object* bgm = nullptr;          // "mini_bgm"
+  engine::Object* fever = nullptr;         // the fever effect object
+  engine::Object* fever_title = nullptr;   // "minigame_fever_title"
+  engine::Object* balloon = nullptr;       // "miniballoon"
+  engine::Object* gameover = nullptr;      // the closing banner
+  engine::Object* pause_button = nullptr;  // "mini_pausebutton"
+  engine::Object* pause = nullptr;         // the pause overlay
+  engine::Object* bgm = nullptr;           // "mini_bgm"
 };
 
 class FrameBuilder {

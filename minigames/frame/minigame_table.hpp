@@ -11,8 +11,9 @@ namespace mandate {
 
 // Index = `minigamenum`; the minigame's root object bears this name.
 inline constexpr std::array<std::string_view, 12> kMinigameRoots = {
-    "1_TaxUp", "2_TaxDown", "3_Welfare", "4_Public_work", "5_Media_manipulation", "6_News_conference",
-    "7_Tv",    "8_Foreign_visit", "9_Protest", "10_Purge", "11_Lobby", "12_Dinner"};
+    "1_TaxUp",           "2_TaxDown", "3_Welfare",       "4_Public_work", "5_Media_manipulation",
+    "6_News_conference", "7_Tv",      "8_Foreign_visit", "9_Protest",     "10_Purge",
+    "11_Lobby",          "12_Dinner"};
 
 // The index of a root name, or -1 for any other name.
 inline int minigame_index(std::string_view root_name) {
@@ -23,7 +24,9 @@ inline int minigame_index(std::string_view root_name) {
 }
 
 // Public works is a ten-second dash; every other minigame lasts forty seconds.
-inline int minigame_time_limit_s(std::string_view root_name) { return root_name == "4_Public_work" ? 10 : 40; }
+inline int minigame_time_limit_s(std::string_view root_name) {
+  return root_name == "4_Public_work" ? 10 : 40;
+}
 
 // Most per-frame motion of a minigame advances only while the game runs at full speed.
 inline bool running_at_full_speed(const engine::Engine& e) { return e.time_scale() == 1.0f; }

@@ -65,7 +65,8 @@ void stamped::grey() {
   inked_ = false;
   for (engine::Object* a : {_pig, _rabbit, _cat}) {
     if (a == nullptr) continue;
-    if (auto* s = a->get_component<engine::Sprite>()) s->color = {kUnstampedGrey, kUnstampedGrey, kUnstampedGrey, 1.0f};
+    if (auto* s = a->get_component<engine::Sprite>())
+      s->color = {kUnstampedGrey, kUnstampedGrey, kUnstampedGrey, 1.0f};
   }
   object().set_local_scale({1.0f, 1.0f, 1.0f});
 }

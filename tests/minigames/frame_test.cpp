@@ -22,9 +22,8 @@ struct ReportCase {
 
 TEST_F(MinigameFrame, ReportsKeepSuccessesFailuresLongestRunAndCurrentRun) {
   const std::vector<ReportCase> cases = {
-      {"", 0, 0, 0, 0},          {"F", 0, 1, 0, 0},         {"SSS", 3, 0, 3, 3},
-      {"SSFS", 3, 1, 2, 1},      {"SSSFSSSS", 7, 1, 4, 4},  {"SSSSFSFF", 5, 3, 4, 0},
-      {"FSSFSSSFS", 6, 3, 3, 1},
+      {"", 0, 0, 0, 0},         {"F", 0, 1, 0, 0},        {"SSS", 3, 0, 3, 3},       {"SSFS", 3, 1, 2, 1},
+      {"SSSFSSSS", 7, 1, 4, 4}, {"SSSSFSFF", 5, 3, 4, 0}, {"FSSFSSSFS", 6, 3, 3, 1},
   };
   for (const auto& c : cases) {
     Global::perfect = Global::miss = Global::combo = Global::perfect_max = 99;  // a stale play
@@ -90,9 +89,11 @@ TEST_F(MinigameFrame, TimeBarCountsFortySecondsOrTenInPublicWorksAndOnlyWhilePla
     int minigamenum;
     int frames;
   };
-  for (const Limit& c : {Limit{"1_TaxUp", 0, 2400}, Limit{"4_Public_work", 3, 600}, Limit{"12_Dinner", 11, 2400}}) {
+  for (const Limit& c :
+       {Limit{"1_TaxUp", 0, 2400}, Limit{"4_Public_work", 3, 600}, Limit{"12_Dinner", 11, 2400}}) {
     Global::minigamenum = c.minigamenum;
-    load_scene("frame_" + c.root, [&](engine::Engine& e, engine::Object& r) { build_frame_only(e, r, c.root); });
+    load_scene("frame_" + c.root,
+               [&](engine::Engine& e, engine::Object& r) { build_frame_only(e, r, c.root); });
     EXPECT_EQ(bar().time * 60, c.frames) << c.root;
     step(60);  // the frozen intro does not count
     EXPECT_EQ(bar().timevalue, static_cast<float>(c.frames)) << c.root;

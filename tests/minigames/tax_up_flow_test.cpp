@@ -16,10 +16,18 @@ const char* const kAnimals[3] = {"pig", "rabbit", "cat"};
 
 // A term of leader 5 in the store and the record, as the selection would load it, then the minigame.
 std::vector<std::string> set_up() {
-  return {"set-key die_5 int 1",         "set-key month_5 int 7",        "set-key trans_5 int 1",
-          "set-key using_stamina_5 int 1", "set-key point_5 int 2",      "set-global presidentnum 5",
-          "set-global month 7",          "set-global point 2",           "set-global using_stamina 1",
-          "set-global balloonstate -1",  "set-global minigamenum 0",     "load 4_0_TaxUp",
+  return {"set-key die_5 int 1",
+          "set-key month_5 int 7",
+          "set-key trans_5 int 1",
+          "set-key using_stamina_5 int 1",
+          "set-key point_5 int 2",
+          "set-global presidentnum 5",
+          "set-global month 7",
+          "set-global point 2",
+          "set-global using_stamina 1",
+          "set-global balloonstate -1",
+          "set-global minigamenum 0",
+          "load 4_0_TaxUp",
           "wait 3"};
 }
 
@@ -28,7 +36,8 @@ std::vector<std::string> read_forms() {
   std::vector<std::string> q = {"global documentnum"};
   for (int f = 0; f < 2; ++f) {
     for (int s = 0; s < 3; ++s) {
-      for (const char* a : kAnimals) q.push_back("active document_" + std::to_string(f) + "/stamp_" + std::to_string(s) + "/" + a);
+      for (const char* a : kAnimals)
+        q.push_back("active document_" + std::to_string(f) + "/stamp_" + std::to_string(s) + "/" + a);
     }
   }
   return q;
@@ -36,7 +45,8 @@ std::vector<std::string> read_forms() {
 
 TEST(TaxUpFlowE2E, TheRightStampsPlayedToTheEndLeadToTheInGameLoadingWithTheResult) {
   testing_support::TempDir dir;
-  const std::vector<std::string> args = {"--headless", "--driver", "--data-dir", dir.path().string(), "--seed", "11"};
+  const std::vector<std::string> args = {"--headless",        "--driver", "--data-dir",
+                                         dir.path().string(), "--seed",   "11"};
   // The run is repeatable for a seed, so each round replays the play so far and reads the next form.
   std::vector<std::string> play;
   constexpr int kForms = 4;

@@ -111,8 +111,8 @@ TEST_F(TaxUp, AReleaseCountsOnlyStrictlyWithinOnePointOneUnitsOfTheStamp) {
     bool counted;
   };
   const std::vector<Release> cases = {
-      {0.0f, 0.0f, true}, {1.05f, 0.0f, true}, {0.9f, -0.9f, true}, {1.1f, 0.0f, false},
-      {0.0f, -1.15f, false}, {-2.0f, 0.5f, false},
+      {0.0f, 0.0f, true},  {1.05f, 0.0f, true},   {0.9f, -0.9f, true},
+      {1.1f, 0.0f, false}, {0.0f, -1.15f, false}, {-2.0f, 0.5f, false},
   };
   for (const Release& c : cases) {
     queue_animals({1, 1, 1});
@@ -136,7 +136,6 @@ TEST_F(TaxUp, WithoutAFinishedTermNoCountdownShowsAndAFormWaitsForEver) {
   EXPECT_EQ(Global::miss, 0);
   EXPECT_EQ(part<mandate::document_count>("document_count").num, 0);
 }
-
 
 class TaxUpCleared : public TaxUp {
  protected:
