@@ -63,7 +63,10 @@ class ingame_stat_bar final : public engine::Component {
   engine::Sequence drift();
   engine::Sequence redraw_later();
   engine::Sequence store_document_money();
+  void apply_event_change(float change);
   void downfall_test();
+
+  int document_money_ = 0;  // the money a document result leads to, stored a frame later
 };
 
 // `ingame_stat_percent`: the percent label of a 0..100 statistic, on a Label object whose parent is
