@@ -283,8 +283,13 @@ bool matches_suffix(const Object& o, std::string_view path) {
   }
   const Object* cur = &o;
   for (std::size_t k = segs.size(); k-- > 0;) {
-    if (cur == nullptr || cur->parent() == nullptr) return false;
+    if (cur == nullptr) return false;
     const std::string_view seg = segs[k];
+    if (cur->parent() == nullptr) {
+      // A root is never a match by itself, but the survivors' root may lead a path
+      // ("DontDestroyOnLoad/kept"), as the driver writes their paths.
+      return k == 0 && cur == &cur->engine().persistent_root() && cur->name() == seg;
+    }
     if (seg.size() > 1 && seg[0] == '#') {
       std::size_t idx = 0;
       for (char ch : seg.substr(1)) {
