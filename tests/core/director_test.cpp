@@ -3,6 +3,7 @@
 
 #include "core/director/gm.hpp"
 #include "core/global.hpp"
+#include "core/ui/bs.hpp"
 #include "engine/engine.hpp"
 #include "tests/support/headless_game.hpp"
 
@@ -10,12 +11,24 @@ namespace {
 
 using GlobalMember::Global;
 
+// The director's own objects only, so that nothing else of the office draws from the random source.
+void director_scene(engine::Engine&, engine::Object& root) {
+  engine::Object& tutorial = root.add_child("tutorial");
+  engine::Object& o = root.add_child("GM");
+  o.add_component<engine::AudioPlayer>(mandate::GM::default_clips[0], true);
+  o.add_component<mandate::bs>();
+  o.add_component<mandate::GM>()._tutorial = &tutorial;
+}
+
+void empty_scene(engine::Engine&, engine::Object&) {}
+
 class DirectorTest : public testing_support::HeadlessEngine {
  protected:
   void SetUp() override {
     HeadlessEngine::SetUp();
-    install_game();
-    engine().scenes().add("elsewhere", [](engine::Engine&, engine::Object&) {});
+    engine().scenes().add("3_ingame", director_scene);
+    engine().scenes().add("S_ending", empty_scene);
+    engine().scenes().add("elsewhere", empty_scene);
     engine().store().set_int("tutorial", 1);
     engine().store().set_int("review", 1);
   }
@@ -159,12 +172,17 @@ TEST_F(DirectorTest, MusicFollowsThePopupAndTheMonth) {
   EXPECT_TRUE(music.is_playing());
 }
 
-TEST_F(DirectorTest, FinishedTutorialSwitchesTheOverlayOff) {
-  enter(1);
-  EXPECT_FALSE(engine().scene_root().find_child("tutorial")->active_self());
-  engine().store().set_int("tutorial", 0);
-  enter(1);
-  EXPECT_TRUE(engine().scene_root().find_child("tutorial")->active_self());
+class IngameDirectorTest : public testing_support::HeadlessEngine {};
+
+TEST_F(IngameDirectorTest, FinishedTutorialSwitchesTheOverlayOff) {
+  install_game();
+  for (int done : {1, 0}) {
+    engine().store().set_int("tutorial", done);
+    Global::balloonstate = -1;
+    engine().scenes().load("3_ingame");
+    step();
+    EXPECT_EQ(engine().scene_root().find_child("tutorial")->active_self(), done == 0);
+  }
 }
 
 }  // namespace

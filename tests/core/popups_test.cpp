@@ -207,6 +207,7 @@ TEST_F(PopupTest, EventResultOkWaitsUntilTheResultIsApplied) {
 
 TEST_F(PopupTest, ButtonsHandOverToTheirHooksAndDoTheSafeThingWithoutThem) {
   // Without hooks: the result's OK closes, its advertisement and the revival do nothing.
+  mandate::popup_hooks(engine()) = {};
   open(2);
   tap("2_result/ads");
   EXPECT_EQ(Global::balloonstate, 2);
