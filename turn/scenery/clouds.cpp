@@ -3,10 +3,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
+#include "turn/scenery/scenery_random.hpp"
 
 namespace mandate {
 
-void ingame_cloudmanager::awake() { start_sequence(create()); }
+void ingame_cloudmanager::awake() {
+  random_ = scenery_random(*this);
+  start_sequence(create());
+}
 
 engine::Sequence ingame_cloudmanager::create() {
   co_await engine::seconds(0);
@@ -18,18 +22,19 @@ engine::Sequence ingame_cloudmanager::create() {
         break;
       }
     }
-    createtime = 0.1f * static_cast<float>(engine().random().range(40, 120));
+    createtime = 0.1f * static_cast<float>(random_.range(40, 120));
     co_await engine::seconds(createtime);
   }
 }
 
 void ingame_cloud::awake() {
   if (spriteRenderer == nullptr) spriteRenderer = object().get_component<engine::Sprite>();
+  random_ = scenery_random(*this);
   object().set_active(false);
 }
 
 void ingame_cloud::on_enable() {
-  engine::Random& random = engine().random();
+  engine::Random& random = random_;
   x = 5.0f;
   y = 0.1f * static_cast<float>(random.range(30, 55));
   speed = 0.0001f * static_cast<float>(random.range(30, 70));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/component.hpp"
+#include "engine/random.hpp"
 
 namespace engine {
 class Sprite;
@@ -26,6 +27,7 @@ class ingame_cloudmanager final : public engine::Component {
 
  private:
   engine::Sequence create();
+  engine::Random random_;
 };
 
 // `ingame_cloud`: off when created; each time it is sent out it starts at the right edge at a random
@@ -45,6 +47,9 @@ class ingame_cloud final : public engine::Component {
   void awake() override;
   void on_enable() override;
   void update() override;
+
+ private:
+  engine::Random random_;
 };
 
 }  // namespace mandate

@@ -5,18 +5,20 @@
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
+#include "turn/scenery/scenery_random.hpp"
 
 namespace mandate {
 
 void flash::awake() {
   if (spriteRenderer == nullptr) spriteRenderer = object().get_component<engine::Sprite>();
   if (audiosource == nullptr) audiosource = object().get_component<engine::AudioPlayer>();
+  random_ = scenery_random(*this);
 }
 
 void flash::on_enable() { start_sequence(twinkle()); }
 
 void flash::place() {
-  engine::Random& random = engine().random();
+  engine::Random& random = random_;
   a = 1.0f;
   flashtime = 0.1f * static_cast<float>(random.range(10, 30));
   x = 0.1f * static_cast<float>(random.range(-36, 37));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/component.hpp"
+#include "engine/random.hpp"
 
 namespace engine {
 class Sprite;
@@ -31,6 +32,7 @@ class flash final : public engine::Component {
   void place();
   void set_opacity(float value);
   engine::Sequence twinkle();
+  engine::Random random_;
 };
 
 }  // namespace mandate
