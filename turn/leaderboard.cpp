@@ -22,23 +22,33 @@ struct Family {
 
 const std::vector<Family>& families() {
   static const std::vector<Family> table = {
-      {"election_Achievement", 1,
+      {"election_Achievement",
+       1,
        {"achievement_second_challenge", "achievement_fifth_challenge", "achievement_tenth_challenge",
         "achievement_twentieth_challenge"}},
-      {"month_Achievement", 1,
+      {"month_Achievement",
+       1,
        {"achievement_national_operation_beginner", "achievement_national_operation_middle_class",
         "achievement_national_operation_advanced", "achievement_finish_safely"}},
-      {"ending_Achievement", 1,
+      {"ending_Achievement",
+       1,
        {"achievement_you_are_a_popular_king", "achievement_you_are_the_king_of_dictator",
         "achievement_you_are_a_diplomat"}},
-      {"die_Achievement", 0,
+      {"die_Achievement",
+       0,
        {"achievement_economy_beggar", "achievement_national_bullying", "achievement_political_bullying",
         "achievement_global_bullying"}},
-      {"policy_Achievement", 1, {"achievement_policy_beginner", "achievement_policy_veteran", "achievement_policy_king"}},
-      {"management_Achievement", 1,
+      {"policy_Achievement",
+       1,
+       {"achievement_policy_beginner", "achievement_policy_veteran", "achievement_policy_king"}},
+      {"management_Achievement",
+       1,
        {"achievement_management_beginner", "achievement_management_veteran", "achievement_management_king"}},
-      {"power_Achievement", 1, {"achievement_power_beginner", "achievement_power_veteran", "achievement_power_king"}},
-      {"investment_Achievement", 1,
+      {"power_Achievement",
+       1,
+       {"achievement_power_beginner", "achievement_power_veteran", "achievement_power_king"}},
+      {"investment_Achievement",
+       1,
        {"achievement_investment_beginner", "achievement_investment_veteran", "achievement_investment_king"}},
       {"document_Achievement", 0, {"achievement_document_king"}},
       {"olympic_Achievement", 0, {"achievement_powerful_nation_of_sports"}},
@@ -52,7 +62,9 @@ const std::vector<Family>& families() {
 // identifier (the local stand-in service accepts any).
 class Identifiers {
  public:
-  std::string achievement(const std::string& setting) { return lookup("game_service.achievements." + setting, setting); }
+  std::string achievement(const std::string& setting) {
+    return lookup("game_service.achievements." + setting, setting);
+  }
   std::string leaderboard() { return lookup("game_service.leaderboard", "leaderboard_maximum_months"); }
 
  private:
@@ -188,6 +200,8 @@ Leaderboard& leaderboard_for(engine::Object& caller) {
   return board;
 }
 
-const std::vector<AchievementReport>& achievement_reports(engine::Engine& engine) { return report_log(engine); }
+const std::vector<AchievementReport>& achievement_reports(engine::Engine& engine) {
+  return report_log(engine);
+}
 
 }  // namespace mandate

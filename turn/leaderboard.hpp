@@ -27,8 +27,8 @@ class Leaderboard final : public engine::Component {
  public:
   ENGINE_COMPONENT("Leaderboard")
 
-  int maxmonth[6] = {};  // working space of the leaderboard score
-  bool bLogin = false;   // the result of a sign-in started by the show operations
+  int maxmonth[6] = {};    // working space of the leaderboard score
+  bool bLogin = false;     // the result of a sign-in started by the show operations
   bool send_score = true;  // the engine's spare reporter, outside any scene, sends no score
 
   // Sends the score two seconds after the scene opens.

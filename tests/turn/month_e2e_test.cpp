@@ -20,15 +20,17 @@ constexpr int kIncomeMin = 150;
 constexpr int kIncomeMax = 199;
 
 std::vector<std::string> set_up_term() {
-  std::vector<std::string> c = {"set-key tutorial int 1", "set-key review int 1", "set-key patch int 25",
-                                "set-key prologue int 1", "set-key presidentnum int 3", "set-global presidentnum 3"};
+  std::vector<std::string> c = {"set-key tutorial int 1",     "set-key review int 1",
+                                "set-key patch int 25",       "set-key prologue int 1",
+                                "set-key presidentnum int 3", "set-global presidentnum 3"};
   const std::vector<std::pair<std::string, std::string>> ints = {
-      {"die", "1"},    {"month", "7"},  {"money", "400"},         {"economic_power", "5"}, {"charm", "5"},
-      {"charisma", "5"}, {"diplomatic_power", "5"}, {"trans", "0"}, {"election", "1"},   {"point", "1"},
-      {"using_stamina", "0"}};
+      {"die", "1"},      {"month", "7"},    {"money", "400"},          {"economic_power", "5"},
+      {"charm", "5"},    {"charisma", "5"}, {"diplomatic_power", "5"}, {"trans", "0"},
+      {"election", "1"}, {"point", "1"},    {"using_stamina", "0"}};
   for (const auto& [base, value] : ints) {
     c.push_back("set-key " + base + "_3 int " + value);
-    if (base != "die" && base != "trans" && base != "election") c.push_back("set-global " + base + " " + value);
+    if (base != "die" && base != "trans" && base != "election")
+      c.push_back("set-global " + base + " " + value);
   }
   const std::vector<std::pair<std::string, std::string>> floats = {
       {"popularity", "40"}, {"power", "35.5"}, {"diplomacy", "45"}, {"stamina", "5"}};
@@ -48,7 +50,8 @@ void enter_past_the_event_roll(std::vector<std::string>& c) {
   }
 }
 
-const char* kStatKeys[] = {"key money_3", "key popularity_3", "key power_3", "key diplomacy_3", "key trans_3"};
+const char* kStatKeys[] = {"key money_3", "key popularity_3", "key power_3", "key diplomacy_3",
+                           "key trans_3"};
 
 void read_stats(std::vector<std::string>& c) {
   for (const char* k : kStatKeys) c.push_back(k);
@@ -59,8 +62,8 @@ TEST(MonthDriftE2E, DriftComesOnceAfterTenSecondsAndLeavingEarlyLeavesItDue) {
   std::vector<std::string> c = set_up_term();
   const std::size_t setup = c.size();
   // A first visit left after 4 s.
-  for (const char* s : {"set-global balloonstate -1", "load 3_ingame", "step 1", "scene", "wait 4", "load 1_main",
-                        "step 2", "scene"}) {
+  for (const char* s : {"set-global balloonstate -1", "load 3_ingame", "step 1", "scene", "wait 4",
+                        "load 1_main", "step 2", "scene"}) {
     c.push_back(s);
   }
   read_stats(c);  // [setup + 8 .. + 12]
@@ -80,7 +83,8 @@ TEST(MonthDriftE2E, DriftComesOnceAfterTenSecondsAndLeavingEarlyLeavesItDue) {
   c.push_back("wait 12");
   read_stats(c);
 
-  const auto run = run_driver({"--headless", "--driver", "--data-dir", dir.path().string(), "--seed", "11"}, c);
+  const auto run =
+      run_driver({"--headless", "--driver", "--data-dir", dir.path().string(), "--seed", "11"}, c);
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
   ASSERT_EQ(run.answers.size(), c.size()) << run.stderr_text;
   const auto& a = run.answers;
@@ -114,12 +118,17 @@ TEST(MonthDriftE2E, DriftComesOnceAfterTenSecondsAndLeavingEarlyLeavesItDue) {
     EXPECT_LE(delta, kDriftMax + 1e-4f);
   }
   EXPECT_EQ(a[at + 4], "1");
-  const std::vector<std::string> after(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + 5));
+  const std::vector<std::string> after(a.begin() + static_cast<long>(at),
+                                       a.begin() + static_cast<long>(at + 5));
 
   at += 5 + 1;  // wait 30
-  EXPECT_EQ(std::vector<std::string>(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + 5)), after);
+  EXPECT_EQ(
+      std::vector<std::string>(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + 5)),
+      after);
   at += 5 + 2 + 8 + 1;  // back to the menu, a third visit, wait 12
-  EXPECT_EQ(std::vector<std::string>(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + 5)), after);
+  EXPECT_EQ(
+      std::vector<std::string>(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + 5)),
+      after);
 }
 
 }  // namespace

@@ -46,23 +46,13 @@ TEST(ResultScoring, QualityMultiplierBoundaries) {
     float m, p;
   };
   const Case cases[] = {
-      {70, 0, 70, 1.7f},    // exactly M
-      {73, 1, 70, 1.7f},    // flawless once the misses are paid for
-      {72, 1, 70, 1.65f},   // one short of that: 72 > 66.5
-      {95, 0, 100, 1.6f},   // exactly 0.95 M is not above it
-      {96, 0, 100, 1.65f},
-      {91, 0, 100, 1.6f},
-      {90, 0, 100, 1.55f},
-      {86, 0, 100, 1.55f},
-      {81, 0, 100, 1.5f},
-      {76, 0, 100, 1.45f},
-      {71, 0, 100, 1.4f},
-      {66, 0, 100, 1.3f},
-      {61, 0, 100, 1.2f},
-      {60, 0, 100, 1.1f},
-      {56, 0, 100, 1.1f},
-      {55, 0, 100, 1.0f},
-      {0, 9, 100, 1.0f},
+      {70, 0, 70, 1.7f},   // exactly M
+      {73, 1, 70, 1.7f},   // flawless once the misses are paid for
+      {72, 1, 70, 1.65f},  // one short of that: 72 > 66.5
+      {95, 0, 100, 1.6f},  // exactly 0.95 M is not above it
+      {96, 0, 100, 1.65f}, {91, 0, 100, 1.6f}, {90, 0, 100, 1.55f}, {86, 0, 100, 1.55f}, {81, 0, 100, 1.5f},
+      {76, 0, 100, 1.45f}, {71, 0, 100, 1.4f}, {66, 0, 100, 1.3f},  {61, 0, 100, 1.2f},  {60, 0, 100, 1.1f},
+      {56, 0, 100, 1.1f},  {55, 0, 100, 1.0f}, {0, 9, 100, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("perfect " + std::to_string(c.perfect) + " miss " + std::to_string(c.miss));
@@ -72,11 +62,13 @@ TEST(ResultScoring, QualityMultiplierBoundaries) {
 
 TEST(ResultScoring, RunMultiplierAndRankBoundaries) {
   // maxcombo 50: the rows switch strictly above 42.5, 35, 27.5 and 20, and at 50 itself.
-  const std::pair<int, float> runs[] = {{51, 1.5f}, {50, 1.5f}, {49, 1.4f}, {43, 1.4f}, {42, 1.3f}, {36, 1.3f},
-                                        {35, 1.2f}, {28, 1.2f}, {27, 1.1f}, {21, 1.1f}, {20, 1.0f}, {0, 1.0f}};
+  const std::pair<int, float> runs[] = {{51, 1.5f}, {50, 1.5f}, {49, 1.4f}, {43, 1.4f},
+                                        {42, 1.3f}, {36, 1.3f}, {35, 1.2f}, {28, 1.2f},
+                                        {27, 1.1f}, {21, 1.1f}, {20, 1.0f}, {0, 1.0f}};
   for (const auto& [combo, c] : runs) EXPECT_EQ(combo_multiplier(combo, 50.0f), c) << "combo " << combo;
   const std::pair<int, int> ranks[] = {{70, 0}, {80, 0}, {69, 1}, {57, 1}, {56, 2}, {43, 2}, {42, 3}, {0, 3}};
-  for (const auto& [perfect, rank] : ranks) EXPECT_EQ(rank_of_play(perfect, 70.0f), rank) << "perfect " << perfect;
+  for (const auto& [perfect, rank] : ranks)
+    EXPECT_EQ(rank_of_play(perfect, 70.0f), rank) << "perfect " << perfect;
 }
 
 TEST(ResultScoring, ExpectedSuccessesByClearAndMonth) {
@@ -98,7 +90,8 @@ TEST(ResultScoring, LossesSoftenWithPlayAndGainsCarryTheFever) {
   EXPECT_EQ(raw_change(0, 0, 1.0f, 1.0f, 35, 70.0f, 0), 175.0f);
   EXPECT_EQ(raw_change(0, 1, 1.0f, 1.0f, 35, 70.0f, 0), -2.7f);
   // Costs are plain costs, untouched by play and never doubled.
-  const std::pair<int, float> costs[] = {{1, -100.0f}, {2, -200.0f}, {4, -50.0f}, {5, -60.0f}, {7, -150.0f}, {11, -80.0f}};
+  const std::pair<int, float> costs[] = {{1, -100.0f}, {2, -200.0f}, {4, -50.0f},
+                                         {5, -60.0f},  {7, -150.0f}, {11, -80.0f}};
   for (const auto& [game, cost] : costs) {
     EXPECT_EQ(raw_change(game, 0, 1.7f, 1.5f, 20, 50.0f, 0), cost) << "minigame " << game;
     EXPECT_EQ(applied_change(cost), cost);
@@ -133,10 +126,12 @@ TEST(ResultScoring, PublicWorksIsAGambleForMoneyAndPopularity) {
 
 TEST(ResultScoring, ArrowsFollowTheDirectionOfEachMinigame) {
   // Popularity, power, diplomacy; "u" up, "d" down.
-  const char* directions[12] = {"ddu", "udu", "udu", "uud", "uud", "uud", "udu", "uuu", "dud", "uud", "duu", "duu"};
+  const char* directions[12] = {"ddu", "udu", "udu", "uud", "uud", "uud",
+                                "udu", "uuu", "dud", "uud", "duu", "duu"};
   for (int game = 0; game < 12; ++game) {
     for (int stat = 1; stat <= 3; ++stat) {
-      EXPECT_EQ(arrow_up(game, stat, 9), directions[game][stat - 1] == 'u') << "minigame " << game << " stat " << stat;
+      EXPECT_EQ(arrow_up(game, stat, 9), directions[game][stat - 1] == 'u')
+          << "minigame " << game << " stat " << stat;
     }
   }
 }

@@ -2,12 +2,16 @@
 // drift after ten seconds (once a month), the downfall test, event changes, labels, medal and terms.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/global.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/services/services.hpp"
 #include "tests/support/headless_game.hpp"
 #include "turn/leaderboard.hpp"
 #include "turn/scenery/ingame_arrow.hpp"
@@ -27,12 +31,12 @@ TEST(StatDrift, LosesByChanceAndMonthAndGainsByAbility) {
     float drift;
   };
   const Case cases[] = {
-      {-50, 1, 0, -5.1f},          // the worst draw
-      {-21, 1, 0, -2.2f},          // the best draw (the upper bound -20 is never drawn)
-      {-30, 19, 0, -4.9f},         // month 19: no extra loss yet
-      {-30, 20, 0, -5.02f},        // month 20: 0.02 more
-      {-30, 60, 0, -9.82f},        // 3.0 + 6.0 + 0.02 x 41
-      {-30, 1, 10, -1.1f},         // ten points of ability give back 2.0
+      {-50, 1, 0, -5.1f},    // the worst draw
+      {-21, 1, 0, -2.2f},    // the best draw (the upper bound -20 is never drawn)
+      {-30, 19, 0, -4.9f},   // month 19: no extra loss yet
+      {-30, 20, 0, -5.02f},  // month 20: 0.02 more
+      {-30, 60, 0, -9.82f},  // 3.0 + 6.0 + 0.02 x 41
+      {-30, 1, 10, -1.1f},   // ten points of ability give back 2.0
       {-21, 1, 10, -0.2f},
   };
   for (const Case& c : cases) {
@@ -58,8 +62,8 @@ TEST(Downfall, ChancesAndWhatIsNotTestedAtAll) {
     int money;
     std::optional<int> chance;
   };
-  const MoneyCase money[] = {{0, std::nullopt}, {-500, std::nullopt}, {-501, 0}, {-599, 0},
-                             {-600, 3},        {-699, 3},            {-1000, 15}, {-2500, 60}};
+  const MoneyCase money[] = {{0, std::nullopt}, {-500, std::nullopt}, {-501, 0},  {-599, 0}, {-600, 3},
+                             {-699, 3},         {-1000, 15},          {-2500, 60}};
   for (const MoneyCase& c : money) {
     SCOPED_TRACE("money " + std::to_string(c.money));
     EXPECT_EQ(mandate::money_downfall_chance(c.money), c.chance);
@@ -68,8 +72,14 @@ TEST(Downfall, ChancesAndWhatIsNotTestedAtAll) {
     float value;
     std::optional<int> chance;
   };
-  const StatCase stats[] = {{20.0f, std::nullopt}, {55.0f, std::nullopt}, {19.99f, 3}, {19.5f, 3},
-                            {19.0f, 3},            {10.0f, 30},           {0.5f, 60},  {0.0f, 60}};
+  const StatCase stats[] = {{20.0f, std::nullopt},
+                            {55.0f, std::nullopt},
+                            {19.99f, 3},
+                            {19.5f, 3},
+                            {19.0f, 3},
+                            {10.0f, 30},
+                            {0.5f, 60},
+                            {0.0f, 60}};
   for (const StatCase& c : stats) {
     SCOPED_TRACE("value " + std::to_string(c.value));
     EXPECT_EQ(mandate::stat_downfall_chance(c.value), c.chance);
@@ -77,7 +87,8 @@ TEST(Downfall, ChancesAndWhatIsNotTestedAtAll) {
 }
 
 TEST(CountryRating, MedalPerTwentyPointsFromSixty) {
-  const std::pair<int, int> cases[] = {{-40, 0}, {59, 0}, {60, 1}, {79, 1}, {80, 2}, {199, 7}, {200, 8}, {999, 8}};
+  const std::pair<int, int> cases[] = {{-40, 0}, {59, 0},  {60, 1},  {79, 1},
+                                       {80, 2},  {199, 7}, {200, 8}, {999, 8}};
   for (const auto& [sum, medal] : cases) EXPECT_EQ(mandate::medal_index(sum), medal) << "sum " << sum;
   // Money counts in whole hundreds cut towards zero, and the sum is cut too.
   EXPECT_EQ(mandate::rating_sum(30.5f, 30.4f, 30.0f, 199), 91);
@@ -194,9 +205,7 @@ class StatsScene : public testing_support::HeadlessEngine {
   ingame_stat_bar& bar(const std::string& group) {
     return *engine().find(group + "/bar")->get_component<ingame_stat_bar>();
   }
-  std::string key(const std::string& base) const {
-    return base + std::to_string(Global::presidentnum);
-  }
+  std::string key(const std::string& base) const { return base + std::to_string(Global::presidentnum); }
   float fkey(const std::string& base) { return engine().store().get_float(key(base)); }
   int ikey(const std::string& base) { return engine().store().get_int(key(base)); }
 };
@@ -234,7 +243,8 @@ TEST_F(StatsScene, LeadersWithARuleSkipOrDoubleWithTheirExtraDraw) {
     const char* still;  // the statistic that stands still this month, if any
     bool doubled;       // the income draw doubled
   };
-  const Case cases[] = {{1, "popularity", false}, {5, "power", false}, {2, "diplomacy", false}, {0, nullptr, true}};
+  const Case cases[] = {
+      {1, "popularity", false}, {5, "power", false}, {2, "diplomacy", false}, {0, nullptr, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE("leader " + std::to_string(c.leader));
     term(c.leader, 1);
@@ -290,7 +300,7 @@ TEST_F(StatsScene, ALowStatisticRollsForDownfallAndReportsItsAchievementOnce) {
   term(3, 1);
   Global::popularity = 10.0f;  // 7.7 after the drift: 3 x (20 - 7) = 39 %
   Global::diplomacy = 60.0f;
-  Global::money = -1000;       // -850 after the income: 3 x (-5 + 8) = 9 %
+  Global::money = -1000;  // -850 after the income: 3 x (-5 + 8) = 9 %
   enter();
   engine::Random& rnd = engine().random();
   for (int v : {-30, -30, -30, -30, 50}) rnd.queue_int(v);  // the drift
@@ -417,6 +427,48 @@ TEST_F(StatsScene, LabelsShowTheValuesAndTheArrowOnlyFromTheSecondChange) {
   enter();
   EXPECT_EQ(engine().store().get_int("election_Achievement"), 1);
   EXPECT_EQ(mandate::achievement_reports(engine()).size(), 1u);
+}
+
+// A game service that remembers what it was sent.
+class RecordingService final : public engine::GameService {
+ public:
+  std::vector<std::pair<std::string, double>> achievements;
+  std::vector<std::pair<std::string, std::int64_t>> scores;
+  void sign_in(std::function<void(bool)> done) override { done(false); }
+  bool signed_in() const override { return false; }
+  void report_achievement(const std::string& id, double percent) override {
+    achievements.emplace_back(id, percent);
+  }
+  void report_score(const std::string& board, std::int64_t score) override {
+    scores.emplace_back(board, score);
+  }
+  void show_achievements() override {}
+  void show_leaderboard() override {}
+  void tick() override {}
+};
+
+TEST_F(StatsScene, ReporterSendsKnownStepsCompleteAndTheBestTermOfTheFirstSixLeaders) {
+  auto service = std::make_unique<RecordingService>();
+  RecordingService& sent = *service;
+  engine().set_game_service(std::move(service));
+  engine().store().set_int("month_2", 40);
+  engine().store().set_int("month_5", 12);
+  engine().store().set_int("month_7", 120);  // leaders 6..11 do not count
+  term(3, 1);
+  engine().store().set_int("trans_3", 1);
+  enter();
+  mandate::Leaderboard& board = *mandate::find_leaderboard(*engine().find("month_num"));
+  board.die_Achievement(3);
+  board.die_Achievement(4);
+  board.month_Achievement(0);
+  board.disaster_Achievement();
+  ASSERT_EQ(sent.achievements.size(), 1u);
+  EXPECT_EQ(sent.achievements[0].first, "achievement_global_bullying");
+  EXPECT_EQ(sent.achievements[0].second, 100.0);
+  EXPECT_EQ(mandate::achievement_reports(engine()).size(), 4u);
+  wait(2.1);
+  ASSERT_EQ(sent.scores.size(), 1u);
+  EXPECT_EQ(sent.scores[0].second, 40);
 }
 
 }  // namespace

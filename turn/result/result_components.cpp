@@ -104,7 +104,8 @@ void result_num::start() {
   // Public works is a gamble of its own for money and for popularity.
   if (game == 3 && (statistic == 0 || statistic == 1)) winran = engine().random().range(0, 10);
 
-  const float raw = raw_change(game, statistic, perfectscore, comboscore, Global::fever, maxperfect, winran, moneytrans);
+  const float raw =
+      raw_change(game, statistic, perfectscore, comboscore, Global::fever, maxperfect, winran, moneytrans);
   switch (statistic) {
     case 0:
       moneytrans = static_cast<int>(raw);

@@ -121,13 +121,15 @@ int money_gain(float p, float big_k, float c, int fever, float m) {
 
 bool public_works_won(int winran) { return winran > 4; }
 
-float raw_change(int minigamenum, int barnum, float p, float c, int fever, float m, int winran, int money_base) {
+float raw_change(int minigamenum, int barnum, float p, float c, int fever, float m, int winran,
+                 int money_base) {
   if (!valid_minigame(minigamenum) || barnum < 0 || barnum > 3) return 0.0f;
   const Effect e = kEffects[minigamenum][barnum];
   const bool money = barnum == 0;
   switch (e.kind) {
     case Kind::gain:
-      return money ? static_cast<float>(money_gain(p, e.factor, c, fever, m)) : stat_gain(p, e.factor, c, fever, m);
+      return money ? static_cast<float>(money_gain(p, e.factor, c, fever, m))
+                   : stat_gain(p, e.factor, c, fever, m);
     case Kind::loss:
       return stat_loss(e.factor, p);
     case Kind::cost:

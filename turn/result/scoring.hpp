@@ -32,7 +32,8 @@ bool public_works_won(int winran);
 // The change of statistic `barnum` (0 money, 1 popularity, 2 power, 3 diplomacy) computed by the
 // result popup, before the gains are doubled. `winran` matters only for minigame 3 (money and
 // popularity); `money_base` is the value the money change starts from (0: a cost is a plain cost).
-float raw_change(int minigamenum, int barnum, float p, float c, int fever, float m, int winran, int money_base = 0);
+float raw_change(int minigamenum, int barnum, float p, float c, int fever, float m, int winran,
+                 int money_base = 0);
 // What reaches the record: every gain doubled, losses and costs as they are.
 float applied_change(float raw);
 

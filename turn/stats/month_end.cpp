@@ -53,7 +53,8 @@ void month_end(engine::Object& button) {
   // Popularity, power and diplomacy first, money last: a doubled result goes to the first one.
   std::array<ingame_stat_bar*, 4> bars{};
   for (int i = 0; i < 3; ++i) {
-    bars[static_cast<std::size_t>(i)] = bar_under(state1 != nullptr ? state1->child(static_cast<std::size_t>(i)) : nullptr);
+    bars[static_cast<std::size_t>(i)] =
+        bar_under(state1 != nullptr ? state1->child(static_cast<std::size_t>(i)) : nullptr);
   }
   bars[3] = bar_under(state2);
   constexpr std::array<int, 4> kOrder = {1, 2, 3, 0};

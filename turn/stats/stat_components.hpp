@@ -146,8 +146,9 @@ class ingame_medal final : public engine::Component {
   ENGINE_COMPONENT("ingame_medal")
 
   engine::Sprite* spriteRenderer = nullptr;  // the object's own sprite when left unset
-  std::array<std::string, 9> medal = {"medals/medal_0", "medals/medal_1", "medals/medal_2", "medals/medal_3", "medals/medal_4",
-                                      "medals/medal_5", "medals/medal_6", "medals/medal_7", "medals/medal_8"};
+  std::array<std::string, 9> medal = {"medals/medal_0", "medals/medal_1", "medals/medal_2",
+                                      "medals/medal_3", "medals/medal_4", "medals/medal_5",
+                                      "medals/medal_6", "medals/medal_7", "medals/medal_8"};
   int sum = 0;
   int tum = 20;  // width of a rating step
   int medalnum = 0;

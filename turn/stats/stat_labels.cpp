@@ -27,7 +27,8 @@ namespace {
 engine::Label* own_label(engine::Component& c, engine::Label* given) {
   if (given != nullptr) return given;
   engine::Label* label = c.object().get_component<engine::Label>();
-  if (label == nullptr) engine::log_error(std::string(c.type_name()) + ": object '" + c.object().name() + "' has no Label");
+  if (label == nullptr)
+    engine::log_error(std::string(c.type_name()) + ": object '" + c.object().name() + "' has no Label");
   return label;
 }
 
@@ -165,11 +166,13 @@ void ingame_reelection::awake() {
 
 void ingame_medal::awake() {
   if (spriteRenderer == nullptr) spriteRenderer = object().get_component<engine::Sprite>();
-  if (spriteRenderer == nullptr) engine::log_error("ingame_medal: object '" + object().name() + "' has no Sprite");
+  if (spriteRenderer == nullptr)
+    engine::log_error("ingame_medal: object '" + object().name() + "' has no Sprite");
   const engine::Store& store = engine().store();
   const int leader = Global::presidentnum;
-  sum = rating_sum(keys::read_float(store, keys::popularity(leader)), keys::read_float(store, keys::power(leader)),
-                   keys::read_float(store, keys::diplomacy(leader)), keys::read_int(store, keys::money(leader)));
+  sum = rating_sum(
+      keys::read_float(store, keys::popularity(leader)), keys::read_float(store, keys::power(leader)),
+      keys::read_float(store, keys::diplomacy(leader)), keys::read_int(store, keys::money(leader)));
   medalnum = medal_index(sum, tum);
   if (spriteRenderer != nullptr) spriteRenderer->picture = medal[static_cast<std::size_t>(medalnum)];
 }
