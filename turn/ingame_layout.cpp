@@ -172,10 +172,10 @@ Object& build_hud(Object& root, Object*& state1, Object*& state2) {
   add_label_component(month_caption, "trans_ingame_state_0");
 
   Object& term = sprite(top, "term_plaque", "ingame/term_plaque", {1.6f, 0.62f}, {1.1f, 0.0f, -0.05f});
-  Object& term_number = label(term, "reelection_num", "1", 28.0f, {-0.42f, 0.0f, -0.01f}, kWhite, true,
+  Object& term_number = label(term, "reelection_num", "1", 26.0f, {-0.36f, 0.0f, -0.01f}, kWhite, true,
                               engine::TextAlign::right);
   term_number.add_component<ingame_reelection>();
-  Object& term_caption = label(term, "reelection", "", 19.0f, {-0.36f, 0.0f, -0.01f}, kWhite, false,
+  Object& term_caption = label(term, "reelection", "", 17.0f, {-0.3f, 0.0f, -0.01f}, kWhite, false,
                                engine::TextAlign::left);
   add_label_component(term_caption, "trans_ingame_state_0");
 
