@@ -26,7 +26,7 @@ constexpr engine::Color kCream{1.0f, 0.945f, 0.839f, 1.0f};      // cream #FFF1D
 constexpr engine::Color kCreamLine{0.839f, 0.749f, 0.580f, 1.0f};  // its outline #D6BF94
 constexpr engine::Color kPaper{1.0f, 0.992f, 0.965f, 1.0f};      // paper #FFFDF6
 constexpr engine::Color kCharcoal{0.227f, 0.227f, 0.275f, 1.0f};   // charcoal #3A3A46
-constexpr engine::Color kWood{0.725f, 0.471f, 0.290f, 1.0f};       // wood #B9784A
+constexpr engine::Color kWoodLine{0.478f, 0.294f, 0.165f, 1.0f};   // wood outline #7A4B2A
 constexpr engine::Color kOrange{0.957f, 0.537f, 0.294f, 1.0f};     // orange #F4894B
 
 constexpr float kPictureY = 2.0f;
@@ -36,6 +36,7 @@ constexpr float kDotY = -4.4f;
 constexpr float kBarY = -5.3f;
 constexpr float kBarWidth = 5.8f;
 constexpr float kFillWidth = 5.6f;
+constexpr float kFillHeight = 0.28f;
 
 engine::Object& box(engine::Object& parent, std::string name, engine::Vec3 at, engine::Vec2 size, engine::Color c,
                     int order = 0) {
@@ -74,8 +75,10 @@ void build_loading(engine::Object& root, std::vector<std::string> slots) {
 
   auto& bar_object = root.add_child("loading_bar");
   bar_object.set_local_position({0, kBarY, 0});
-  box(bar_object, "back", {0, 0, 0}, {kBarWidth, 0.44f}, kWood);
-  auto& fill = box(bar_object, "fill", {0, 0, 0}, {kFillWidth, 0.28f}, kOrange, 1);
+  // A wooden rim around an empty cream groove that the orange fill runs along.
+  box(bar_object, "back", {0, 0, 0}, {kBarWidth, 0.44f}, kWoodLine);
+  box(bar_object, "groove", {0, 0, 0}, {kFillWidth, kFillHeight}, kCream, 1);
+  auto& fill = box(bar_object, "fill", {0, 0, 0}, {kFillWidth, kFillHeight}, kOrange, 2);
   auto& bar = bar_object.add_component<loading_bar>();
   bar.fill = &fill;
   bar.fill_width = kFillWidth;
