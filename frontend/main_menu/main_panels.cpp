@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
 #include "core/keys.hpp"
+#include "turn/leaderboard.hpp"
 
 namespace mandate {
 
@@ -87,17 +88,30 @@ engine::Sequence main_clear::check() {
 }
 
 void google_play_button::on_touch_up() {
-  engine::GameService* service = engine().game_service();
-  if (service == nullptr) return;
-  if (!service->signed_in()) {
-    service->sign_in([](bool) {});  // the player touches again once signed in
-    return;
-  }
+  engine::Object* panel = object().parent();
+  engine::Object* holder = panel != nullptr ? panel->parent() : nullptr;
+  Leaderboard* board = holder != nullptr ? holder->get_component<Leaderboard>() : nullptr;
+  if (board == nullptr) board = &leaderboard_for(object());
   if (object().name() == "leaderboard") {
-    service->show_leaderboard();
+    board->ShowLeaderBoard();
   } else {
-    service->show_achievements();
+    board->ShowAchievement();
   }
+}
+
+void main_service::start() {
+  engine::GameService* service = engine().game_service();
+  if (service != nullptr && !service->signed_in()) {
+    service->sign_in([](bool ok) { engine::log_info(ok ? "## 로그인 성공" : "## 로그인 실패"); });
+  }
+  auto& store = engine().store();
+  const int n = Global::presidentnum;
+  if (!keys::present(store, k::clear(n))) return;
+  const int level = keys::read_int(store, k::clear(n));
+  if (level < 1 || level > 3 || keys::read_int(store, k::ending_achievement(level)) != 0) return;
+  // The flag is global: a later ending of the same kind, by any leader, reports nothing.
+  keys::write_int(store, k::ending_achievement(level), 1);
+  leaderboard_for(object()).ending_Achievement(level);
 }
 
 void main_panel_x::on_touch_up() {

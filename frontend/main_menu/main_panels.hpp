@@ -77,11 +77,20 @@ class google_play final : public MainPanel {
 };
 
 // The two buttons of the service panel: "leaderboard", and any other name for the achievements. Each
-// shows the service's own screen when the player is signed in, and otherwise starts a sign-in.
+// asks the `Leaderboard` on its grandparent for the service's own screen (without a signed-in player
+// that starts a sign-in instead).
 class google_play_button final : public engine::Component {
  public:
   ENGINE_COMPONENT("google_play_button")
   void on_touch_up() override;
+};
+
+// What the game service does when the main menu opens (and only there): sign the player in, and
+// report the ending achievement of the current leader's clear level once for all leaders.
+class main_service final : public engine::Component {
+ public:
+  ENGINE_COMPONENT("main_service")
+  void start() override;
 };
 
 // The close and confirm buttons of the clear explanation and the service panel.

@@ -11,6 +11,7 @@
 #include "frontend/main_menu/front_build.hpp"
 #include "frontend/main_menu/main_decor.hpp"
 #include "frontend/main_menu/main_panels.hpp"
+#include "turn/leaderboard.hpp"
 
 namespace mandate {
 
@@ -109,7 +110,7 @@ void build_clear_explanation(Object& canvas) {
 }
 
 void build_service_panel(Object& canvas) {
-  Object& p = panel(canvas, "3_GP", {6.0f, 5.6f}, 0.2f);
+  Object& p = panel(canvas, "3_GP", {6.0f, 4.7f}, 0.65f);
   p.add_component<google_play>();
   front::label(p, "title", in_language("업적 · 순위", "Rankings"), 48, {0, 2.05f, -0.02f}, front::kMaroon, true);
   Object& board = front::button(p, "leaderboard", {4.0f, 1.0f}, {0, 0.8f, -0.02f});
@@ -127,6 +128,9 @@ void build_service_panel(Object& canvas) {
 void build_main_scene(engine::Engine&, engine::Object& root) {
   Object& canvas = root.add_child("Canvas");
   canvas.add_component<backbutton>();
+  // The service panel's buttons find the reporter on their grandparent, this object.
+  canvas.add_component<Leaderboard>();
+  canvas.add_component<main_service>();
   build_backdrop(canvas);
   build_title(canvas);
   build_buttons(canvas);

@@ -6,11 +6,13 @@
 #include "core/global.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
+#include "engine/services/stand_ins.hpp"
 #include "engine/settings.hpp"
 #include "engine/store/store.hpp"
 #include "engine/touch_area.hpp"
 #include "frontend/main_menu/option_button.hpp"
 #include "tests/support/headless_game.hpp"
+#include "turn/leaderboard.hpp"
 
 namespace {
 
@@ -104,6 +106,34 @@ TEST_F(MainMenuTest, BackKeyClosesAnOpenPanelFirstAndQuitsOnlyWithNoneOpen) {
   EXPECT_FALSE(engine().quit_requested());
   EXPECT_EQ(drive("back"), "ok");
   EXPECT_TRUE(engine().quit_requested());
+}
+
+TEST_F(MainMenuTest, ServicePanelSignsInFirstAndTheEndingAchievementIsReportedOnce) {
+  auto service = std::make_unique<engine::StandInGameService>(engine(), engine::GameServiceSettings{});
+  engine::StandInGameService& gs = *service;
+  engine().set_game_service(std::move(service));
+  store().set_int("patch", 25);
+  Global::presidentnum = 4;
+  store().set_int("clear_4", 2);
+  open_menu();  // the menu signs the player in, and reports leader 4's dictatorship ending
+  ASSERT_EQ(mandate::achievement_reports(engine()).size(), 1u);
+  EXPECT_EQ(mandate::achievement_reports(engine())[0].family, "ending_Achievement");
+  EXPECT_EQ(mandate::achievement_reports(engine())[0].step, 2);
+  EXPECT_EQ(store().get_int("ending_Achievement_2"), 1);
+  EXPECT_TRUE(gs.signed_in());
+
+  ASSERT_EQ(tap("GP"), "ok");
+  step();
+  ASSERT_EQ(tap("3_GP/leaderboard"), "ok");
+  EXPECT_TRUE(gs.screen_open());
+
+  // The flag is global: the same ending by another leader reports nothing on the next visit.
+  engine().scenes().load("2_select");
+  step(2);
+  Global::presidentnum = 9;
+  store().set_int("clear_9", 2);
+  open_menu();
+  EXPECT_EQ(mandate::achievement_reports(engine()).size(), 1u);
 }
 
 // The option buttons live in the in-game option popup; here they stand in a scene of their own.
