@@ -26,7 +26,7 @@ std::vector<std::string> ingame_pictures() {
 
 // The minigame frame every minigame scene shows, and what the appointment's closing banner needs.
 std::vector<std::string> frame_pictures() {
-  return {"minigame/intro_balloon", "minigame/ready",          "minigame/go",     "minigame/timebar_back",
+  return {"minigame/intro_balloon", "minigame/ready",          "minigame/go",      "minigame/timebar_back",
           "minigame/timebar_fill",  "minigame/closing_banner", "minigame/perfect", "minigame/miss"};
 }
 
@@ -59,7 +59,8 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   };
   StartupOptions startup;
   startup.language_override = options.language_override;
-  add(kStartupScene, [startup](engine::Engine& e, engine::Object& root) { build_startup_scene(e, root, startup); });
+  add(kStartupScene,
+      [startup](engine::Engine& e, engine::Object& root) { build_startup_scene(e, root, startup); });
   add(scene::prologue, build_prologue_scene);
   add(scene::main_menu, build_main_scene);
   add(scene::select, build_select_scene);
@@ -67,8 +68,10 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   add(scene::ingame, build_ingame_scene, ingame_pictures());
   add(scene::minigame_loading, build_minigame_loading_scene);
   for (int i = 0; i < static_cast<int>(scene::minigames.size()); ++i) {
-    add(scene::minigames[static_cast<std::size_t>(i)],
-        [i](engine::Engine& e, engine::Object& root) { build_minigame_scene(e, root, i); }, minigame_pictures(i));
+    add(
+        scene::minigames[static_cast<std::size_t>(i)],
+        [i](engine::Engine& e, engine::Object& root) { build_minigame_scene(e, root, i); },
+        minigame_pictures(i));
   }
   add(scene::hearings_loading, build_hearings_loading_scene);
   add(scene::hearings, build_hearings_scene, {"ui/panel", "minigame/closing_banner"});

@@ -144,8 +144,8 @@ void check(std::string_view key, KeyType used, const char* what) {
   if (spec == nullptr) {
     engine::log_error("store key \"" + std::string(key) + "\" is not one of the game's keys (" + what + ")");
   } else if (spec->type != used) {
-    engine::log_error("store key \"" + std::string(key) + "\" holds " + type_word(spec->type) + " but is " + what +
-                      " as " + type_word(used));
+    engine::log_error("store key \"" + std::string(key) + "\" holds " + type_word(spec->type) + " but is " +
+                      what + " as " + type_word(used));
   }
 }
 

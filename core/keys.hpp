@@ -19,10 +19,10 @@ class Store;
 
 namespace mandate::keys {
 
-inline constexpr int kLeaders = 12;          // leader indices 0..11
-inline constexpr int kDocuments = 33;        // document event numbers 0..32
-inline constexpr int kCategories = 3;        // 0 policy, 1 management, 2 power
-inline constexpr int kStatistics = 4;        // as `dienum`: 0 money, 1 popularity, 2 power, 3 diplomacy
+inline constexpr int kLeaders = 12;    // leader indices 0..11
+inline constexpr int kDocuments = 33;  // document event numbers 0..32
+inline constexpr int kCategories = 3;  // 0 policy, 1 management, 2 power
+inline constexpr int kStatistics = 4;  // as `dienum`: 0 money, 1 popularity, 2 power, 3 diplomacy
 
 // ---- Per-leader keys ------------------------------------------------------------------------------
 

@@ -22,9 +22,9 @@ namespace mandate {
 namespace {
 
 // Palette colours (assets/art/palette.md).
-constexpr engine::Color kCream{1.0f, 0.945f, 0.839f, 1.0f};      // cream #FFF1D6
+constexpr engine::Color kCream{1.0f, 0.945f, 0.839f, 1.0f};        // cream #FFF1D6
 constexpr engine::Color kCreamLine{0.839f, 0.749f, 0.580f, 1.0f};  // its outline #D6BF94
-constexpr engine::Color kPaper{1.0f, 0.992f, 0.965f, 1.0f};      // paper #FFFDF6
+constexpr engine::Color kPaper{1.0f, 0.992f, 0.965f, 1.0f};        // paper #FFFDF6
 constexpr engine::Color kCharcoal{0.227f, 0.227f, 0.275f, 1.0f};   // charcoal #3A3A46
 constexpr engine::Color kWoodLine{0.478f, 0.294f, 0.165f, 1.0f};   // wood outline #7A4B2A
 constexpr engine::Color kOrange{0.957f, 0.537f, 0.294f, 1.0f};     // orange #F4894B
@@ -38,8 +38,8 @@ constexpr float kBarWidth = 5.8f;
 constexpr float kFillWidth = 5.6f;
 constexpr float kFillHeight = 0.28f;
 
-engine::Object& box(engine::Object& parent, std::string name, engine::Vec3 at, engine::Vec2 size, engine::Color c,
-                    int order = 0) {
+engine::Object& box(engine::Object& parent, std::string name, engine::Vec3 at, engine::Vec2 size,
+                    engine::Color c, int order = 0) {
   auto& o = parent.add_child(std::move(name));
   o.set_local_position(at);
   auto& s = o.add_component<engine::Sprite>("", size);

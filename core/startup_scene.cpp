@@ -10,7 +10,9 @@
 
 namespace mandate {
 
-void build_startup_scene(engine::Engine& e, engine::Object& root) { build_startup_scene(e, root, StartupOptions{}); }
+void build_startup_scene(engine::Engine& e, engine::Object& root) {
+  build_startup_scene(e, root, StartupOptions{});
+}
 
 void build_startup_scene(engine::Engine&, engine::Object& root, const StartupOptions& options) {
   auto& bg = root.add_child("background");

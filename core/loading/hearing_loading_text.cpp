@@ -11,7 +11,8 @@ namespace mandate {
 
 void hearing_loading_text::awake() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = loading_scene_text(scene::hearings_loading, GlobalMember::Global::language);
+  if (textmesh != nullptr)
+    textmesh->text = loading_scene_text(scene::hearings_loading, GlobalMember::Global::language);
 }
 
 }  // namespace mandate

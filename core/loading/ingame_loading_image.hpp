@@ -1,4 +1,5 @@
-// `ingame_loading_image`: the picture of "S_ingame_loading", drawn from the first 18 of its 30 slots, and the load of the in-game scene.
+// `ingame_loading_image`: the picture of "S_ingame_loading", drawn from the first 18 of its 30 slots, and the
+// load of the in-game scene.
 #pragma once
 
 #include <string>

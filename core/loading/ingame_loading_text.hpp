@@ -19,8 +19,8 @@ class ingame_loading_text final : public engine::Component {
   static constexpr int kTips = 20;
 
   engine::Label* textmesh = nullptr;  // taken from the object when left unset
-  std::vector<std::string> _text;  // the 20 tips in the current language
-  int num = 0;                     // the tip drawn
+  std::vector<std::string> _text;     // the 20 tips in the current language
+  int num = 0;                        // the tip drawn
 
   void awake() override;
 };

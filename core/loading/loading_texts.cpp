@@ -26,7 +26,8 @@ std::string loading_scene_text(std::string_view scene, int language) {
     for (std::size_t i = 0; i < t.size(); ++i) {
       const auto& row = t.row(i);
       const auto it = row.find("scene");
-      if (it != row.end() && it->is_string() && it->get<std::string>() == scene) return t.text(i).in(language);
+      if (it != row.end() && it->is_string() && it->get<std::string>() == scene)
+        return t.text(i).in(language);
     }
     engine::log_error("text table loading_texts: no entry with \"scene\" \"" + std::string(scene) + "\"");
   } catch (const engine::AssetError& e) {

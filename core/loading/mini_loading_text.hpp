@@ -17,7 +17,7 @@ class mini_loading_text final : public engine::Component {
   ENGINE_COMPONENT("mini_loading_text")
 
   engine::Label* textmesh = nullptr;  // taken from the object when left unset
-  std::vector<std::string> _text;  // the 12 instructions in the current language
+  std::vector<std::string> _text;     // the 12 instructions in the current language
 
   void awake() override;
 };

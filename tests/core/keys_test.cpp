@@ -17,21 +17,38 @@ namespace keys = mandate::keys;
 std::vector<std::string> every_key() {
   std::vector<std::string> out;
   using Fn = std::string (*)(int);
-  const Fn per_leader[] = {keys::president_lock, keys::president_name, keys::die,         keys::trans,
-                           keys::month,          keys::election,       keys::clear,       keys::money,
-                           keys::popularity,     keys::power,          keys::diplomacy,   keys::economic_power,
-                           keys::charm,          keys::charisma,       keys::diplomatic_power, keys::stamina,
-                           keys::luck,           keys::using_stamina,  keys::point};
+  const Fn per_leader[] = {keys::president_lock, keys::president_name, keys::die,
+                           keys::trans,          keys::month,          keys::election,
+                           keys::clear,          keys::money,          keys::popularity,
+                           keys::power,          keys::diplomacy,      keys::economic_power,
+                           keys::charm,          keys::charisma,       keys::diplomatic_power,
+                           keys::stamina,        keys::luck,           keys::using_stamina,
+                           keys::point};
   for (int n = 0; n < keys::kLeaders; ++n) {
     for (Fn f : per_leader) out.push_back(f(n));
     for (int d = 0; d < keys::kDocuments; ++d) out.push_back(keys::document(n, d));
   }
-  for (const char* k : {keys::prologue, keys::tutorial, keys::presidentnum, keys::key, keys::viewnum, keys::review,
-                        keys::reviewnum, keys::patch, keys::clear_explain, keys::month_achievement,
-                        keys::election_achievement, keys::invest_count, keys::investment_achievement,
-                        keys::document_count, keys::document_achievement, keys::disaster_count,
-                        keys::disaster_achievement, keys::manmade_disaster_count, keys::manmade_disaster_achievement,
-                        keys::olympic_count, keys::olympic_achievement}) {
+  for (const char* k : {keys::prologue,
+                        keys::tutorial,
+                        keys::presidentnum,
+                        keys::key,
+                        keys::viewnum,
+                        keys::review,
+                        keys::reviewnum,
+                        keys::patch,
+                        keys::clear_explain,
+                        keys::month_achievement,
+                        keys::election_achievement,
+                        keys::invest_count,
+                        keys::investment_achievement,
+                        keys::document_count,
+                        keys::document_achievement,
+                        keys::disaster_count,
+                        keys::disaster_achievement,
+                        keys::manmade_disaster_count,
+                        keys::manmade_disaster_achievement,
+                        keys::olympic_count,
+                        keys::olympic_achievement}) {
     out.emplace_back(k);
   }
   for (int c = 0; c < keys::kCategories; ++c) {
@@ -80,22 +97,23 @@ TEST(KeyCatalogue, EveryKeyIsDistinctAndBelongsToOneFamilyOfTheCatalogue) {
 
 TEST(KeyCatalogue, TypesAndPresenceOnlyFlags) {
   const std::vector<std::pair<std::string, keys::KeyType>> rows = {
-      {keys::president_name(5), keys::KeyType::text}, {keys::popularity(11), keys::KeyType::real},
+      {keys::president_name(5), keys::KeyType::text},  {keys::popularity(11), keys::KeyType::real},
       {keys::power(1), keys::KeyType::real},           {keys::diplomacy(0), keys::KeyType::real},
       {keys::stamina(3), keys::KeyType::real},         {keys::money(3), keys::KeyType::integer},
       {keys::document(0, 32), keys::KeyType::integer}, {keys::key, keys::KeyType::integer},
   };
   for (const auto& [k, type] : rows) EXPECT_EQ(keys::find_spec(k)->type, type) << k;
-  for (const char* k : {keys::document_achievement, keys::disaster_achievement, keys::manmade_disaster_achievement,
-                        keys::olympic_achievement}) {
+  for (const char* k : {keys::document_achievement, keys::disaster_achievement,
+                        keys::manmade_disaster_achievement, keys::olympic_achievement}) {
     EXPECT_TRUE(keys::find_spec(k)->presence_only) << k;
   }
   EXPECT_FALSE(keys::find_spec(keys::document_count)->presence_only);
 }
 
 TEST(KeyCatalogue, RejectsKeysTheGameNeverForms) {
-  for (const char* k : {"money_07", "money_12", "money_", "money_-1", "document_3", "document_3_33", "document_12_0",
-                        "minigame_count_3", "die_Achievement_4", "ending_Achievement_0", "Prologue", "prologue_"}) {
+  for (const char* k :
+       {"money_07", "money_12", "money_", "money_-1", "document_3", "document_3_33", "document_12_0",
+        "minigame_count_3", "die_Achievement_4", "ending_Achievement_0", "Prologue", "prologue_"}) {
     EXPECT_EQ(keys::find_spec(k), nullptr) << k;
   }
 }

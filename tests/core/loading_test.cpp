@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "core/global.hpp"
-#include "core/loading/loading_bar.hpp"
-#include "core/loading/loading_image.hpp"
 #include "core/loading/ingame_loading_image.hpp"
 #include "core/loading/ingame_loading_text.hpp"
+#include "core/loading/loading_bar.hpp"
+#include "core/loading/loading_image.hpp"
 #include "core/loading/mini_loading_image.hpp"
 #include "engine/assets.hpp"
 #include "engine/render/label.hpp"
@@ -48,7 +48,9 @@ class LoadingTest : public testing_support::HeadlessEngine {
     return *c;
   }
   std::string picture() { return engine().find("loading_image")->get_component<engine::Sprite>()->picture; }
-  std::string label(const std::string& name) { return engine().find(name)->get_component<engine::Label>()->text; }
+  std::string label(const std::string& name) {
+    return engine().find(name)->get_component<engine::Label>()->text;
+  }
 
   // The background load runs on its own thread: give it the (real) time it needs to get ready.
   void wait_until_prepared() {
@@ -139,10 +141,12 @@ TEST_F(LoadingTest, TheInGamePictureIsDrawnFromTheFirstEighteenSlotsAndTheTipFro
   };
   // Queued draws are clamped into the asked range, so 18 and 20 show the ranges' upper bounds.
   const Case cases[] = {
-      {0, 0, 0, "loading/ingame_0", "지지율이 너무 낮으면\n탄핵당하거나 국정 운영에\n차질이 생길 수 있습니다"},
+      {0, 0, 0, "loading/ingame_0",
+       "지지율이 너무 낮으면\n탄핵당하거나 국정 운영에\n차질이 생길 수 있습니다"},
       {18, 20, 1, "loading/ingame_17",
        "appoint a minister every\nyear. Choose a good\npartner to run the\npresident and the state"},
-      {3, 17, 1, "loading/ingame_3", "The longer you keep\nFiver in the mini\ngame, you get\nthe more bonus points"},
+      {3, 17, 1, "loading/ingame_3",
+       "The longer you keep\nFiver in the mini\ngame, you get\nthe more bonus points"},
   };
   for (const Case& c : cases) {
     Global::language = c.language;
@@ -166,16 +170,16 @@ TEST_F(LoadingTest, TheOtherScreensShowTheMinigameOrTheLanguage) {
     std::string picture, text, target;
   };
   const Case cases[] = {
-      {"S_minigame_loading", 7, 0, "loading/minigame_7", "비행기가 국가에 도착할때\n타이밍에 맞춰 버튼을 누르세요",
-       "4_7_Foreign_visit"},
+      {"S_minigame_loading", 7, 0, "loading/minigame_7",
+       "비행기가 국가에 도착할때\n타이밍에 맞춰 버튼을 누르세요", "4_7_Foreign_visit"},
       {"S_minigame_loading", 11, 1, "loading/minigame_11",
        "Eat food that you can\neat at the banquet and\nfood that you can not eat", "4_11_Dinner"},
-      {"S_hearings_loading", 0, 1, "loading/hearings_1", "At the hearing\nlet the witness say\nit is true or false",
-       "S_hearings"},
-      {"S_hearings_loading", 0, 0, "loading/hearings_0", "청문회장에서 증인의 말이\n진실인가 거짓인가\n제보를 통해 가려내세요",
-       "S_hearings"},
-      {"S_appoint_loading", 0, 0, "loading/appoint_0", "유능한 후보자의\n이력서를 선택하여\n장관으로 임명하세요",
-       "S_appoint"},
+      {"S_hearings_loading", 0, 1, "loading/hearings_1",
+       "At the hearing\nlet the witness say\nit is true or false", "S_hearings"},
+      {"S_hearings_loading", 0, 0, "loading/hearings_0",
+       "청문회장에서 증인의 말이\n진실인가 거짓인가\n제보를 통해 가려내세요", "S_hearings"},
+      {"S_appoint_loading", 0, 0, "loading/appoint_0",
+       "유능한 후보자의\n이력서를 선택하여\n장관으로 임명하세요", "S_appoint"},
       {"S_appoint_loading", 0, 1, "loading/appoint_1",
        "Select a competent\ncandidate's resume and\nappoint to be a minister", "S_appoint"},
   };

@@ -64,8 +64,9 @@ TEST_F(StartupTest, KoreanDevicesGetKoreanEveryOtherLanguageEnglishAndTheOverrid
     int language;
   };
   const Case cases[] = {
-      {"ko_KR.UTF-8", "", 0}, {"ko", "", 0}, {"ko-KR", "", 0}, {"de", "", 1},         {"en", "", 1},
-      {"en_US.UTF-8", "", 1}, {"kok", "", 1}, {"en", "ko", 0},  {"ko_KR.UTF-8", "en", 1},
+      {"ko_KR.UTF-8", "", 0}, {"ko", "", 0},   {"ko-KR", "", 0},
+      {"de", "", 1},          {"en", "", 1},   {"en_US.UTF-8", "", 1},
+      {"kok", "", 1},         {"en", "ko", 0}, {"ko_KR.UTF-8", "en", 1},
   };
   for (const Case& c : cases) {
     Global::language = 7;
@@ -75,7 +76,8 @@ TEST_F(StartupTest, KoreanDevicesGetKoreanEveryOtherLanguageEnglishAndTheOverrid
     mandate::install_game(engine(), options);
     mandate::start_game(engine());
     step(1);
-    EXPECT_EQ(Global::language, c.language) << "device " << c.device << ", override '" << c.override_tag << "'";
+    EXPECT_EQ(Global::language, c.language)
+        << "device " << c.device << ", override '" << c.override_tag << "'";
   }
 }
 
