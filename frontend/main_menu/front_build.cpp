@@ -8,8 +8,8 @@
 
 namespace mandate::front {
 
-engine::Object& sprite(engine::Object& parent, std::string name, std::string picture, engine::Vec2 size, engine::Vec3 pos,
-                       engine::Color color) {
+engine::Object& sprite(engine::Object& parent, std::string name, std::string picture, engine::Vec2 size,
+                       engine::Vec3 pos, engine::Color color) {
   engine::Object& o = parent.add_child(std::move(name));
   o.set_local_position(pos);
   auto& s = o.add_component<engine::Sprite>(std::move(picture), size);
@@ -17,8 +17,8 @@ engine::Object& sprite(engine::Object& parent, std::string name, std::string pic
   return o;
 }
 
-engine::Object& label(engine::Object& parent, std::string name, std::string text, float font_px, engine::Vec3 pos,
-                      engine::Color color, bool bold) {
+engine::Object& label(engine::Object& parent, std::string name, std::string text, float font_px,
+                      engine::Vec3 pos, engine::Color color, bool bold) {
   engine::Object& o = parent.add_child(std::move(name));
   o.set_local_position(pos);
   auto& l = o.add_component<engine::Label>(std::move(text), font_px);
@@ -27,7 +27,8 @@ engine::Object& label(engine::Object& parent, std::string name, std::string text
   return o;
 }
 
-engine::Object& button(engine::Object& parent, std::string name, engine::Vec2 size, engine::Vec3 pos, std::string picture) {
+engine::Object& button(engine::Object& parent, std::string name, engine::Vec2 size, engine::Vec3 pos,
+                       std::string picture) {
   engine::Object& o = sprite(parent, std::move(name), std::move(picture), size, pos);
   touchable(o, size);
   add_button_feel(o);

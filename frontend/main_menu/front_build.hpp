@@ -24,11 +24,11 @@ inline constexpr engine::Color kGold{0.949f, 0.694f, 0.204f, 1.0f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // A child at `pos` with a picture (empty picture: a plain box of `color`).
-engine::Object& sprite(engine::Object& parent, std::string name, std::string picture, engine::Vec2 size, engine::Vec3 pos,
-                       engine::Color color = kWhite);
+engine::Object& sprite(engine::Object& parent, std::string name, std::string picture, engine::Vec2 size,
+                       engine::Vec3 pos, engine::Color color = kWhite);
 // A child at `pos` with a text label.
-engine::Object& label(engine::Object& parent, std::string name, std::string text, float font_px, engine::Vec3 pos,
-                      engine::Color color = kInk, bool bold = false);
+engine::Object& label(engine::Object& parent, std::string name, std::string text, float font_px,
+                      engine::Vec3 pos, engine::Color color = kInk, bool bold = false);
 // A button face ("ui/button") with a touch area of its size, the click sound and the press effect.
 engine::Object& button(engine::Object& parent, std::string name, engine::Vec2 size, engine::Vec3 pos,
                        std::string picture = "ui/button");

@@ -23,8 +23,8 @@ class main_title_bob final : public engine::Component {
 class main_cloud final : public engine::Component {
  public:
   ENGINE_COMPONENT("main_cloud")
-  float speed = 0.15f;       // scene units a second
-  float wrap_x = 5.2f;       // beyond this on either side the cloud is off screen
+  float speed = 0.15f;  // scene units a second
+  float wrap_x = 5.2f;  // beyond this on either side the cloud is off screen
   void update() override;
 };
 

@@ -2,12 +2,12 @@
 #include "frontend/main_menu/main_panels.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
-#include "core/keys.hpp"
 #include "turn/leaderboard.hpp"
 
 namespace mandate {

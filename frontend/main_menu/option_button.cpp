@@ -26,15 +26,23 @@ void option_button::on_touch_up() {
       Global::soundbool = !Global::soundbool;
       place_knob();
       break;
-    case 1: open_store_page(engine()); break;
-    case 2: Global::balloonstate = 15; break;
-    case 3: Global::balloonstate = 16; break;
-    default: break;
+    case 1:
+      open_store_page(engine());
+      break;
+    case 2:
+      Global::balloonstate = 15;
+      break;
+    case 3:
+      Global::balloonstate = 16;
+      break;
+    default:
+      break;
   }
 }
 
 void option_button::place_knob() {
-  if (engine::Object* knob = object().child(2)) knob->set_local_position({0.0f, 0.0f, Global::soundbool ? 0.02f : -0.02f});
+  if (engine::Object* knob = object().child(2))
+    knob->set_local_position({0.0f, 0.0f, Global::soundbool ? 0.02f : -0.02f});
 }
 
 }  // namespace mandate

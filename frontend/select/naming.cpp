@@ -2,10 +2,10 @@
 #include "frontend/select/naming.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
-#include "core/keys.hpp"
 #include "frontend/select/select_labels.hpp"
 
 namespace mandate {
@@ -31,7 +31,8 @@ void naming::on_enable() {
 void naming::update() {
   if (field == nullptr) return;
   // A press anywhere else ends the typing.
-  if (field->focused() && engine().input().pointer_held() && engine().pressed_object() != &object()) field->blur();
+  if (field->focused() && engine().input().pointer_held() && engine().pressed_object() != &object())
+    field->blur();
   if (!field->focused() && field->text().empty() && field->composition().empty()) {
     field->set_text(default_text_);
   }
@@ -44,7 +45,9 @@ void naming::on_touch_down() {
   field->focus();
 }
 
-void naming::namesave() { keys::write_string(engine().store(), keys::president_name(Global::presidentnum), _text); }
+void naming::namesave() {
+  keys::write_string(engine().store(), keys::president_name(Global::presidentnum), _text);
+}
 
 void select_name_warning::awake() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
@@ -64,8 +67,10 @@ void select_name_warning::go() {
 engine::Sequence select_name_warning::shake() {
   while (frame < 20) {
     x += vibe ? 0.02f : -0.02f;
-    if (vibe && x > 0.05f) vibe = false;
-    else if (!vibe && x < -0.05f) vibe = true;
+    if (vibe && x > 0.05f)
+      vibe = false;
+    else if (!vibe && x < -0.05f)
+      vibe = true;
     object().set_local_position({x, kY, -0.1f});
     ++frame;
     co_await engine::next_frame();

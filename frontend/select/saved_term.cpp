@@ -2,8 +2,8 @@
 #include "frontend/select/saved_term.hpp"
 
 #include "core/global.hpp"
-#include "engine/store/store.hpp"
 #include "core/keys.hpp"
+#include "engine/store/store.hpp"
 
 namespace mandate {
 
@@ -29,8 +29,10 @@ void load_saved_term(int leader, const engine::Store& store) {
 }
 
 int rating_points(int leader, const engine::Store& store) {
-  const float total = keys::read_float(store, k::popularity(leader)) + keys::read_float(store, k::power(leader)) +
-                      keys::read_float(store, k::diplomacy(leader)) + static_cast<float>(keys::read_int(store, k::money(leader)) / 100);
+  const float total = keys::read_float(store, k::popularity(leader)) +
+                      keys::read_float(store, k::power(leader)) +
+                      keys::read_float(store, k::diplomacy(leader)) +
+                      static_cast<float>(keys::read_int(store, k::money(leader)) / 100);
   return static_cast<int>(total);
 }
 

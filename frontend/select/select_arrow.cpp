@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "core/keys.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
-#include "core/keys.hpp"
 
 namespace mandate {
 

@@ -2,11 +2,11 @@
 #include "frontend/select/select_balloon.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
-#include "core/keys.hpp"
 #include "frontend/select/select_labels.hpp"
 
 namespace mandate {
@@ -40,12 +40,14 @@ void select_balloon_image::awake() {
 void select_balloon_image::on_enable() {
   const int n = Global::presidentnum;
   auto* sprite = object().get_component<engine::Sprite>();
-  if (sprite != nullptr && n >= 0 && n < static_cast<int>(_image.size())) sprite->picture = _image[static_cast<std::size_t>(n)];
+  if (sprite != nullptr && n >= 0 && n < static_cast<int>(_image.size()))
+    sprite->picture = _image[static_cast<std::size_t>(n)];
 }
 
 void select_balloon_name::on_enable() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = keys::read_string(engine().store(), k::president_name(Global::presidentnum));
+  if (textmesh != nullptr)
+    textmesh->text = keys::read_string(engine().store(), k::president_name(Global::presidentnum));
 }
 
 void select_balloon_month::awake() {
@@ -55,7 +57,9 @@ void select_balloon_month::awake() {
 }
 
 void select_balloon_month::on_enable() {
-  if (textmesh != nullptr) textmesh->text = term + std::to_string(keys::read_int(engine().store(), k::month(Global::presidentnum))) + month;
+  if (textmesh != nullptr)
+    textmesh->text =
+        term + std::to_string(keys::read_int(engine().store(), k::month(Global::presidentnum))) + month;
 }
 
 }  // namespace mandate

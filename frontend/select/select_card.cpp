@@ -2,11 +2,11 @@
 #include "frontend/select/select_card.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "frontend/select/saved_term.hpp"
-#include "core/keys.hpp"
 #include "frontend/select/select_roster.hpp"
 
 namespace mandate {
@@ -28,10 +28,17 @@ void select::awake() {
   if (spriteRenderer == nullptr) return;
   // The tint tells the ending reached: popularity green, dictatorship red, diplomacy blue.
   switch (keys::read_int(store, k::clear(childnum))) {
-    case 1: spriteRenderer->color = {0.737f, 1.0f, 0.56f, spriteRenderer->color.a}; break;
-    case 2: spriteRenderer->color = {1.0f, 0.706f, 0.706f, spriteRenderer->color.a}; break;
-    case 3: spriteRenderer->color = {0.623f, 0.784f, 1.0f, spriteRenderer->color.a}; break;
-    default: break;
+    case 1:
+      spriteRenderer->color = {0.737f, 1.0f, 0.56f, spriteRenderer->color.a};
+      break;
+    case 2:
+      spriteRenderer->color = {1.0f, 0.706f, 0.706f, spriteRenderer->color.a};
+      break;
+    case 3:
+      spriteRenderer->color = {0.623f, 0.784f, 1.0f, spriteRenderer->color.a};
+      break;
+    default:
+      break;
   }
 }
 
@@ -67,7 +74,8 @@ void select_medal::awake() {
   num = leader_of_card_part(object());
   sum = rating_points(num, engine().store());
   medalnum = medal_of_points(sum);
-  if (auto* sprite = object().get_component<engine::Sprite>()) sprite->picture = medal[static_cast<std::size_t>(medalnum)];
+  if (auto* sprite = object().get_component<engine::Sprite>())
+    sprite->picture = medal[static_cast<std::size_t>(medalnum)];
 }
 
 void select_month::awake() {

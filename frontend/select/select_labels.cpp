@@ -15,10 +15,11 @@ namespace {
 struct Builtin {
   std::string_view key, ko, en;
 };
-constexpr std::array<Builtin, 4> kBuiltin{{{"name_default", "이름을 입력하세요", "No-Name"},
-                                          {"name_warning", "위의 이름란을 터치해주세요", "Please touch the name box above"},
-                                          {"balloon_term", "임기 ", "term "},
-                                          {"balloon_month", "개월", "month"}}};
+constexpr std::array<Builtin, 4> kBuiltin{
+    {{"name_default", "이름을 입력하세요", "No-Name"},
+     {"name_warning", "위의 이름란을 터치해주세요", "Please touch the name box above"},
+     {"balloon_term", "임기 ", "term "},
+     {"balloon_month", "개월", "month"}}};
 
 std::string builtin(std::string_view key, int language) {
   for (const auto& b : kBuiltin) {

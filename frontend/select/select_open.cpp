@@ -2,10 +2,10 @@
 #include "frontend/select/select_open.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "core/keys.hpp"
 #include "frontend/select/select_panels.hpp"
 
 namespace mandate {
@@ -56,7 +56,9 @@ void select_open::awake() {
   }
 }
 
-void select_open::on_enable() { show(keys::read_int(engine().store(), k::president_lock(Global::presidentnum)) != 1); }
+void select_open::on_enable() {
+  show(keys::read_int(engine().store(), k::president_lock(Global::presidentnum)) != 1);
+}
 
 void select_open::on_touch_up() {
   if (!spend_key_on_current_leader(engine(), _president)) return;

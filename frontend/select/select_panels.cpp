@@ -2,8 +2,8 @@
 #include "frontend/select/select_panels.hpp"
 
 #include "core/global.hpp"
-#include "engine/engine.hpp"
 #include "core/keys.hpp"
+#include "engine/engine.hpp"
 
 namespace mandate {
 

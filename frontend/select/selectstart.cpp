@@ -2,9 +2,9 @@
 #include "frontend/select/selectstart.hpp"
 
 #include "core/global.hpp"
+#include "core/keys.hpp"
 #include "engine/engine.hpp"
 #include "frontend/select/naming.hpp"
-#include "core/keys.hpp"
 #include "frontend/select/select_panels.hpp"
 
 namespace mandate {
@@ -38,7 +38,8 @@ void selectstart::on_touch_up() {
   }
   if (keys::read_int(store, k::key) == 0) return;
   if (engine::Object* panel = object().parent()) {
-    if (engine::Object* dialog = panel->child(kExplainOpenDialogChild)) dialog->set_local_position({0.0f, 0.0f, -0.5f});
+    if (engine::Object* dialog = panel->child(kExplainOpenDialogChild))
+      dialog->set_local_position({0.0f, 0.0f, -0.5f});
   }
 }
 

@@ -62,11 +62,18 @@ TEST(SelectMedal, RatingBandsAndTheMoneyTruncation) {
     int medal;
   };
   // power and diplomacy are 20 each, so the points are popularity + 40 + money / 100.
-  const std::vector<Case> cases = {{19.9f, 0, 59, 0},  {20.0f, 0, 60, 1},   {39.0f, 0, 79, 1},   {40.0f, 0, 80, 2},
-                                   {59.0f, 99, 99, 2}, {59.0f, 100, 100, 3}, {99.0f, 6000, 199, 7}, {100.0f, 6000, 200, 8},
+  const std::vector<Case> cases = {{19.9f, 0, 59, 0},
+                                   {20.0f, 0, 60, 1},
+                                   {39.0f, 0, 79, 1},
+                                   {40.0f, 0, 80, 2},
+                                   {59.0f, 99, 99, 2},
+                                   {59.0f, 100, 100, 3},
+                                   {99.0f, 6000, 199, 7},
+                                   {100.0f, 6000, 200, 8},
                                    {100.0f, 90000, 1040, 8},
                                    // -150 / 100 truncates toward zero to -1.
-                                   {21.0f, -150, 60, 1}, {20.0f, -150, 59, 0}};
+                                   {21.0f, -150, 60, 1},
+                                   {20.0f, -150, 59, 0}};
   for (const Case& c : cases) {
     engine::MemoryStore store;
     store.set_float("popularity_4", c.popularity);
@@ -90,10 +97,12 @@ TEST_F(SelectTest, PagesShowTheRightCardsWithTheirSavedProgress) {
   EXPECT_EQ(text(card7 + "1_name"), "한나래");
   EXPECT_EQ(picture(card7 + "3_medal"), "medals/medal_5");
   EXPECT_EQ(picture(card7 + "8_badge"), "badges/clear_2");
-  EXPECT_EQ(obj("character/7_Hastimo").get_component<engine::Sprite>()->color, (engine::Color{1.0f, 0.706f, 0.706f, 1.0f}));
+  EXPECT_EQ(obj("character/7_Hastimo").get_component<engine::Sprite>()->color,
+            (engine::Color{1.0f, 0.706f, 0.706f, 1.0f}));
   EXPECT_EQ(drive("active " + card7 + "7_lock"), "false");
   EXPECT_EQ(drive("active character/1_Borsquith/8_badge"), "true");
-  EXPECT_EQ(obj("character/1_Borsquith").get_component<engine::Sprite>()->color, (engine::Color{0.623f, 0.784f, 1.0f, 1.0f}));
+  EXPECT_EQ(obj("character/1_Borsquith").get_component<engine::Sprite>()->color,
+            (engine::Color{0.623f, 0.784f, 1.0f, 1.0f}));
   // An untouched leader: month 0, no name, medal 0, no badge, no tint, locked.
   EXPECT_EQ(text("character/8_Iverlaine/5_month"), "0");
   EXPECT_EQ(text("character/8_Iverlaine/1_name"), "");
@@ -102,7 +111,9 @@ TEST_F(SelectTest, PagesShowTheRightCardsWithTheirSavedProgress) {
   EXPECT_EQ(drive("active character/8_Iverlaine/7_lock"), "true");
   EXPECT_EQ(obj("character/8_Iverlaine").get_component<engine::Sprite>()->color, (engine::Color{1, 1, 1, 1}));
 
-  auto on_screen = [&](const std::string& card) { return std::abs(obj("character/" + card).world_position().x) < 3.6f; };
+  auto on_screen = [&](const std::string& card) {
+    return std::abs(obj("character/" + card).world_position().x) < 3.6f;
+  };
   EXPECT_TRUE(on_screen("0_Arvandel"));
   EXPECT_FALSE(on_screen("7_Hastimo"));
   EXPECT_EQ(tap("arrow_left"), "ok");  // nothing before the first page
@@ -114,8 +125,9 @@ TEST_F(SelectTest, PagesShowTheRightCardsWithTheirSavedProgress) {
   EXPECT_FLOAT_EQ(obj("character").local_position().x, -7.2f);
   EXPECT_FLOAT_EQ(obj("character").local_position().y, -0.35f);
   for (int n = 0; n < 12; ++n) {
-    const std::string names[] = {"0_Arvandel", "1_Borsquith", "2_Cindral",   "3_Dovetch",  "4_Eskarro",   "5_Folquay",
-                                 "6_Grenlow",  "7_Hastimo",   "8_Iverlaine", "9_Joskerel", "10_Kelvathy", "11_Lorrivale"};
+    const std::string names[] = {"0_Arvandel",  "1_Borsquith", "2_Cindral",   "3_Dovetch",
+                                 "4_Eskarro",   "5_Folquay",   "6_Grenlow",   "7_Hastimo",
+                                 "8_Iverlaine", "9_Joskerel",  "10_Kelvathy", "11_Lorrivale"};
     EXPECT_EQ(on_screen(names[n]), n >= 6) << names[n];
   }
   EXPECT_EQ(tap("arrow_right"), "ok");  // nothing after the last page
@@ -215,7 +227,7 @@ TEST_F(SelectTest, NameEntryHoldsNineCodePointsOfKoreanAndRefusesTheDefault) {
     step();
     EXPECT_EQ(name_entry().composition(), "ㅎ");
     type("한나래가나다라마바");  // nine syllables
-    type("사아");               // beyond the limit
+    type("사아");                // beyond the limit
     step();
     EXPECT_EQ(name_entry().text(), "한나래가나다라마바");
     EXPECT_EQ(name_entry().composition(), "");
@@ -319,6 +331,18 @@ TEST_F(SelectTest, AFallenLeaderIsReElectedAndNewGameStartsAfresh) {
   EXPECT_EQ(drive("active 2_explain/2_naming"), "true");
 }
 
+TEST_F(SelectTest, AReplayFromTheDownfallScreenReElectsTheFallenLeaderAtOnce) {
+  save_term(3, 17, 12.0f, -600, 0);
+  store().set_int("election_3", 2);
+  Global::presidentnum = 3;
+  Global::diebool = true;
+  open_selection();
+  EXPECT_EQ(drive("active story"), "true");
+  EXPECT_EQ(store().get_int("election_3"), 3);
+  EXPECT_EQ(store().get_int("die_3"), 1);
+  EXPECT_EQ(Global::balloonstate, -1);
+}
+
 TEST_F(SelectTest, BackKeyClosesTheUnlockDialogThenThePanelThenLeaves) {
   store().set_int("key", 2);
   open_selection();
@@ -353,14 +377,59 @@ TEST(SelectE2E, FirstVisitUnlocksNamesAndInauguratesALeader) {
   testing_support::TempDir dir;
   const auto run = testing_support::run_driver(
       {"--headless", "--driver", "--data-dir", dir.path().string(), "--seed", "5", "--lang", "ko"},
-      {"set-global language 0", "set-key key int 1", "load 1_main", "step 3", "popup", "tap patch_ok", "key key",
-       "tap new_game", "step 2", "scene", "tap 0_Arvandel", "tap 2_explain/#4", "tap yes", "key key",
-       "key president_lock_0", "tap 2_naming", "type 가나다라마바사아자차카", "text 2_naming", "tap 2_explain/#4",
-       "wait 5", "scene", "key president_name_0", "key die_0", "key month_0", "key election_0", "key key"});
+      {"set-global language 0",
+       "set-key key int 1",
+       "load 1_main",
+       "step 3",
+       "popup",
+       "tap patch_ok",
+       "key key",
+       "tap new_game",
+       "step 2",
+       "scene",
+       "tap 0_Arvandel",
+       "tap 2_explain/#4",
+       "tap yes",
+       "key key",
+       "key president_lock_0",
+       "tap 2_naming",
+       "type 가나다라마바사아자차카",
+       "text 2_naming",
+       "tap 2_explain/#4",
+       "wait 5",
+       "scene",
+       "key president_name_0",
+       "key die_0",
+       "key month_0",
+       "key election_0",
+       "key key"});
   ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
-  const std::vector<std::string> expected = {
-      "ok", "ok", "ok", "ok", "1", "ok", "2", "ok", "ok", "2_select", "ok", "ok", "ok", "1", "1", "ok", "ok",
-      "가나다라마바사아자", "ok", "ok", "S_ingame_loading", "가나다라마바사아자", "1", "1", "1", "1"};
+  const std::vector<std::string> expected = {"ok",
+                                             "ok",
+                                             "ok",
+                                             "ok",
+                                             "1",
+                                             "ok",
+                                             "2",
+                                             "ok",
+                                             "ok",
+                                             "2_select",
+                                             "ok",
+                                             "ok",
+                                             "ok",
+                                             "1",
+                                             "1",
+                                             "ok",
+                                             "ok",
+                                             "가나다라마바사아자",
+                                             "ok",
+                                             "ok",
+                                             "S_ingame_loading",
+                                             "가나다라마바사아자",
+                                             "1",
+                                             "1",
+                                             "1",
+                                             "1"};
   EXPECT_EQ(run.answers, expected) << run.stderr_text;
 }
 
