@@ -27,6 +27,10 @@ bool spend_key_on_current_leader(engine::Engine& e, const std::array<engine::Obj
   return true;
 }
 
+bool current_leader_locked(engine::Engine& e) {
+  return keys::read_int(e.store(), k::president_lock(Global::presidentnum)) != 1;
+}
+
 void select_open_answer::on_touch_up() {
   engine::Object* dialog = object().parent();
   if (object().name() != "yes") {
@@ -60,8 +64,13 @@ void select_open::on_enable() {
   show(keys::read_int(engine().store(), k::president_lock(Global::presidentnum)) != 1);
 }
 
+void select_open::update() {
+  // The dialog may have unlocked the leader meanwhile.
+  if (area_ != nullptr && area_->touchable() && !current_leader_locked(engine())) show(false);
+}
+
 void select_open::on_touch_up() {
-  if (!spend_key_on_current_leader(engine(), _president)) return;
+  if (!current_leader_locked(engine()) || !spend_key_on_current_leader(engine(), _president)) return;
   key = keys::read_int(engine().store(), k::key);
   Global::balloonstate = -1;
   show(false);

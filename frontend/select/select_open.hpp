@@ -17,6 +17,9 @@ namespace mandate {
 // "president_lock_" + leader 1, and the card's lock mark hidden. False with no key.
 bool spend_key_on_current_leader(engine::Engine& e, const std::array<engine::Object*, 12>& lock_marks);
 
+// True unless "president_lock_" + the current leader is 1.
+bool current_leader_locked(engine::Engine& e);
+
 // On the "yes" and "no" buttons of the unlock dialog (child 7 of the explanation panel).
 class select_open_answer final : public engine::Component {
  public:
@@ -35,6 +38,7 @@ class select_open final : public engine::Component {
   int key = 0;
   void awake() override;
   void on_enable() override;
+  void update() override;
   void on_touch_up() override;
 
  private:

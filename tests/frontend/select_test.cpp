@@ -165,6 +165,12 @@ TEST_F(SelectTest, UnlockSpendsOneKeyAndNeverGoesBelowZero) {
   EXPECT_EQ(drive("active 2_explain/4_start/start_look"), "true");
   EXPECT_EQ(drive("active 2_explain/4_start/open_look"), "false");
   EXPECT_EQ(drive("active 2_explain/2_naming"), "true");
+  // The one-touch lock over the picture has gone with the lock: it cannot spend a second key.
+  store().set_int("key", 1);
+  step();
+  EXPECT_EQ(tap("quick_unlock").rfind("error", 0), 0u) << "it takes no touch once unlocked";
+  EXPECT_EQ(store().get_int("key"), 1);
+  store().set_int("key", 0);
 
   // With no key left: the start button of a locked leader does nothing, and "yes" leaves the dialog.
   ASSERT_EQ(tap("2_explain/8_x"), "ok");
