@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
 
   mandate::GameOptions gopts;
   gopts.language_override = flags->lang;
+  gopts.fullscreen = flags->fullscreen;
   mandate::install_game(eng, gopts);
   mandate::start_game(eng);
 

@@ -59,6 +59,7 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   };
   StartupOptions startup;
   startup.language_override = options.language_override;
+  startup.fullscreen = options.fullscreen;
   add(kStartupScene,
       [startup](engine::Engine& e, engine::Object& root) { build_startup_scene(e, root, startup); });
   add(scene::prologue, build_prologue_scene);

@@ -24,6 +24,20 @@
 namespace engine {
 namespace {
 
+// A window of the asked shape (portrait 9:16 for the game), 90% of the desktop's usable height, or
+// 90% of its width on narrower screens: a 720 x 1280 request never runs off a 1080-pixel desktop.
+void fit_to_desktop(int want_w, int want_h, int& w, int& h) {
+  SDL_Rect usable{0, 0, 1080, 1920};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1080, 1920};
+  h = static_cast<int>(usable.h * 0.9);
+  w = h * want_w / want_h;
+  if (w > usable.w * 0.9) {
+    w = static_cast<int>(usable.w * 0.9);
+    h = w * want_h / want_w;
+  }
+}
+
+
 // Which SDL renderer a window gets. On a machine without a GPU an "accelerated" renderer is Mesa's
 // CPU OpenGL, which costs far more memory and time than SDL's own software renderer drawing into the
 // window's framebuffer (measured in docs/rendering.md), so without a render node the software path is
@@ -70,7 +84,11 @@ class SdlDevice final : public Device {
       return;
     }
     SDL_SetWindowFullscreen(w, 0);
-    if (width_px > 0 && height_px > 0) SDL_SetWindowSize(w, width_px, height_px);
+    if (width_px > 0 && height_px > 0) {
+      int fw = 0, fh = 0;
+      fit_to_desktop(width_px, height_px, fw, fh);
+      SDL_SetWindowSize(w, fw, fh);
+    }
   }
 
   void set_target_fps(int fps) override { target_fps_ = fps; }  // the logic always ticks at 60 Hz
@@ -292,15 +310,8 @@ bool open_window(SdlContext& ctx, const PlatformOptions& options, std::string& e
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (!start_sdl(ctx, true, error)) return false;
 
-  // A portrait window, 90% of the desktop's usable height at 9:16 (narrower screens: 90% of the width).
-  SDL_Rect usable{0, 0, 1080, 1920};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1080, 1920};
-  int h = static_cast<int>(usable.h * 0.9);
-  int w = h * 9 / 16;
-  if (w > usable.w * 0.9) {
-    w = static_cast<int>(usable.w * 0.9);
-    h = w * 16 / 9;
-  }
+  int w = 0, h = 0;
+  fit_to_desktop(720, 1280, w, h);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
