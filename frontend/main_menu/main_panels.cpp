@@ -102,7 +102,7 @@ void google_play_button::on_touch_up() {
 void main_service::start() {
   engine::GameService* service = engine().game_service();
   if (service != nullptr && !service->signed_in()) {
-    service->sign_in([](bool ok) { engine::log_info(ok ? "## 로그인 성공" : "## 로그인 실패"); });
+    service->sign_in([](bool) {});  // the service writes the sign-in line to the log itself
   }
   auto& store = engine().store();
   const int n = Global::presidentnum;
