@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/director/gm.hpp"
+#include "core/popup_contents.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "core/scenes.hpp"
 #include "core/ui/backbutton.hpp"
@@ -87,9 +88,11 @@ void build_ingame_scene(engine::Engine& e, engine::Object& root) {
   for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
 
   build_ingame_layout(e, root);
+  build_feature_popups(e, popups);
 
   engine::Object& tutorial = root.add_child("tutorial");
   tutorial.set_local_position({0.0f, 0.0f, -3.0f});
+  build_tutorial(e, root, tutorial);
 
   engine::Object& director = root.add_child("GM");
   director.add_component<engine::AudioPlayer>(GM::default_clips[0], true);
