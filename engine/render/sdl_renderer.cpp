@@ -264,6 +264,10 @@ struct SdlRenderer::Impl {
         continue;
       }
       if (call[q] == Call::copy) {
+        // The software renderer leaves a triangle's vertex colour on the texture's surface, so a plain
+        // copy after a tinted one would come out tinted: say white again every time.
+        SDL_SetTextureColorMod(tex[q], 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex[q], 255);
         SDL_RenderCopyExF(r, tex[q], nullptr, &rect[q], 0.0, nullptr, static_cast<SDL_RendererFlip>(flip[q]));
         continue;
       }

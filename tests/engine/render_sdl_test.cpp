@@ -269,3 +269,30 @@ TEST_F(RenderSdl, NoKoreanFontNamesWhatWasSearched) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderSdl, APlainPictureAfterATintedCopyOfItKeepsItsOwnColours) {
+  auto e = make_engine();
+  ASSERT_NE(e, nullptr);
+  Object& root = e->scene_root();
+  Object& tinted = root.add_child("tinted");  // drawn first, through the tinting path
+  tinted.set_local_position({-1.5f, 0, 0});
+  tinted.add_component<Sprite>("halves").color = {0.2f, 1, 0.2f, 1};
+  Object& plain = root.add_child("plain");  // the same picture, white: must show red and blue
+  plain.set_local_position({1.5f, 0, 0});
+  plain.add_component<Sprite>("halves");
+  for (int frame = 0; frame < 2; ++frame) {
+    e->draw();
+    std::vector<std::uint32_t> px;
+    std::string error;
+    ASSERT_TRUE(sdl->read_canvas(px, error)) << error;
+    auto at = [&](int x, int y) { return rgb(px[y * 720 + x]); };
+    EXPECT_TRUE(near(at(460, 640), {255, 0, 0}, 12)) << "frame " << frame;
+    EXPECT_TRUE(near(at(560, 640), {0, 0, 255}, 12)) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace engine
