@@ -320,7 +320,7 @@ void build_tutorial(engine::Engine& e, Object& root, Object& overlay) {
   // [0 sheet, 1 touch, 2 balloon group, 3 hand]: the sheet goes at step 12, the touch stays.
   Object& sheet = overlay.add_child("sheet");
   sheet.set_local_position({0.0f, 0.0f, kSheetZ});
-  sheet.add_component<engine::Sprite>("", kScreen).color = {0.09f, 0.08f, 0.12f, 0.62f};
+  sheet.add_component<engine::Sprite>("", kScreen).color = {0.09f, 0.08f, 0.12f, 0.8f};
 
   Object& touch_object = overlay.add_child("touch");
   touch_object.set_local_position({0.0f, 0.0f, kSheetZ});
@@ -384,7 +384,7 @@ void build_tutorial(engine::Engine& e, Object& root, Object& overlay) {
     const Vec3 w = target->world_position();
     return Vec3{w.x + offset.x, w.y + offset.y, -1.5f};
   };
-  touch.spe_hand = {below(touch._president, {0.0f, -0.15f}, {0.0f, 0.1f, -1.5f}),
+  touch.spe_hand = {below(touch._president, {0.0f, -0.55f}, {0.0f, 0.1f, -1.5f}),
                     below(touch._document, {0.1f, -0.5f}, {-1.4f, -0.5f, -1.5f}),
                     below(touch._OX, {0.0f, -0.45f}, {0.0f, -1.8f, -1.5f})};
 
