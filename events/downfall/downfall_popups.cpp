@@ -170,15 +170,15 @@ void fill_explan_popup(Object& popup) {
   Object& explan = label(popup, "1_explan", 24.0f, {0.0f, -0.42f, -0.05f}, kInk);
   explan.add_component<die_explan>().stories = load_stories(t, "body", false);
 
-  Object& week = label(popup, "3_week", 28.0f, {0.0f, -1.5f, -0.05f}, kNavy, true);
+  Object& week = label(popup, "3_week", 28.0f, {0.0f, -1.38f, -0.05f}, kNavy, true);
   week.add_component<die_week_money>();
-  Object& stat_down = label(popup, "4_stat_down", 22.0f, {0.0f, -1.88f, -0.05f}, kTomato);
+  Object& stat_down = label(popup, "4_stat_down", 22.0f, {0.0f, -1.74f, -0.05f}, kTomato);
   add_label_component(stat_down, "trans_ingame_die");
-  Object& money = label(popup, "5_money", 28.0f, {0.0f, -2.24f, -0.05f}, kNavy, true);
+  Object& money = label(popup, "5_money", 28.0f, {0.0f, -2.1f, -0.05f}, kNavy, true);
   money.add_component<die_week_money>();
 
   constexpr Vec2 kReplay{2.4f, 0.88f};
-  Object& replay = picture(popup, "6_replay", "ui/button", kReplay, {-1.0f, -2.95f, -0.1f});
+  Object& replay = picture(popup, "6_replay", "ui/button", kReplay, {-1.0f, -2.8f, -0.1f});
   replay.add_component<engine::TouchArea>(kReplay);
   auto& text = replay.add_component<engine::Label>("", 36.0f);
   text.bold = true;
@@ -192,7 +192,7 @@ void fill_explan_popup(Object& popup) {
       {{"7_twitter", "downfall/share_post"}, {"8_facebook", "downfall/share_page"}}};
   float x = 1.05f;
   for (const auto& [name, art] : shares) {
-    Object& b = picture(popup, name, art, kShare, {x, -2.95f, -0.1f});
+    Object& b = picture(popup, name, art, kShare, {x, -2.8f, -0.1f});
     b.add_component<engine::TouchArea>(kShare);
     add_button_feel(b);
     b.add_component<die_button>();
