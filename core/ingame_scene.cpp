@@ -83,9 +83,14 @@ void build_popup(engine::Object& parent, const PopupPlace& place) {
 
 }  // namespace
 
-void build_ingame_scene(engine::Engine& e, engine::Object& root) {
+engine::Object& build_ingame_popups(engine::Engine&, engine::Object& root) {
   engine::Object& popups = root.add_child("popup");
   for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
+  return popups;
+}
+
+void build_ingame_scene(engine::Engine& e, engine::Object& root) {
+  engine::Object& popups = build_ingame_popups(e, root);
 
   build_ingame_layout(e, root);
   build_feature_popups(e, popups);

@@ -14,6 +14,9 @@ void build_main_scene(engine::Engine& e, engine::Object& root);
 void build_select_scene(engine::Engine& e, engine::Object& root);
 void build_ingame_loading_scene(engine::Engine& e, engine::Object& root);
 void build_ingame_scene(engine::Engine& e, engine::Object& root);
+// The 21 popups of the office under root/"popup", each with its backdrop, title and default buttons,
+// before any feature fills them (the office's popup machinery on its own, also for tests).
+engine::Object& build_ingame_popups(engine::Engine& e, engine::Object& root);
 void build_minigame_loading_scene(engine::Engine& e, engine::Object& root);
 // Builds the minigame scene of `minigamenum` = index.
 void build_minigame_scene(engine::Engine& e, engine::Object& root, int index);

@@ -242,6 +242,7 @@ void event_ran_result_cost::show() {
 }
 
 void event_ran_result_cost::on_enable() {
+  applied = true;
   if (running_.valid()) stop_sequence(running_);
   running_ = {};
   frame = 0;
@@ -257,6 +258,8 @@ void event_ran_result_cost::on_enable() {
   cost = _event_cost != nullptr ? static_cast<float>(_event_cost->cost) : 0.0f;
   effectnum_0 = _effect_0 != nullptr ? _effect_0->effectnum : 0;
   effectnum_1 = _effect_1 != nullptr ? _effect_1->effectnum : 0;
+  applied = false;
+  if (_ok != nullptr) _ok->ran_bool = false;
   show();
   running_ = start_sequence(run());
 }
@@ -295,7 +298,10 @@ void event_ran_result_cost::apply() {
   } else {
     Global::money = balance;
   }
-  if (_ok != nullptr) _ok->ran_bool = true;
+  applied = true;
+  // The result may be closed only once every line has reached the statistics; closing earlier would
+  // stop a line's sequence and lose its change.
+  if (_ok != nullptr) _ok->ran_bool = _stat_line == nullptr || _stat_line->applied;
 }
 
 void event_ran_result_effect::awake() {
@@ -311,7 +317,8 @@ void event_ran_result_effect::show() {
 }
 
 void event_ran_result_effect::on_enable() {
-  if (_ok != nullptr) _ok->ran_bool = true;
+  applied = true;
+  if (_ok != nullptr) _ok->ran_bool = _money_line == nullptr || _money_line->applied;
   if (running_.valid()) stop_sequence(running_);
   running_ = {};
   frame = 0;
@@ -335,6 +342,8 @@ void event_ran_result_effect::on_enable() {
                                     : random.range(info->no_min, info->no_max + 1));
   set_color(object(), yes_ ? kGreen : kRed);
   stat = event_text_piece("stat_" + which, Global::language);
+  applied = false;
+  if (_ok != nullptr) _ok->ran_bool = false;
   show();
   running_ = start_sequence(run());
 }
@@ -376,7 +385,8 @@ void event_ran_result_effect::apply() {
     bar = _diplomacy;
   }
   if (bar != nullptr) bar->rantrans(statnum);
-  if (_ok != nullptr) _ok->ran_bool = true;
+  applied = true;
+  if (_ok != nullptr) _ok->ran_bool = _money_line == nullptr || _money_line->applied;
 }
 
 }  // namespace mandate

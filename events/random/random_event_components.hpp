@@ -128,6 +128,8 @@ class event_ran_result_title final : public engine::Component {
 };
 
 // Popup 7, on a label: "Money -400", lowered by the policies, then paid through the money label.
+class event_ran_result_effect;
+
 class event_ran_result_cost final : public engine::Component {
  public:
   ENGINE_COMPONENT("event_ran_result_cost")
@@ -136,6 +138,8 @@ class event_ran_result_cost final : public engine::Component {
   event_ran_add* _effect_1 = nullptr;
   ingame_money* _money = nullptr;
   ingame_balloon_x* _ok = nullptr;
+  event_ran_result_effect* _stat_line = nullptr;  // the other line: the OK waits for both
+  bool applied = true;                            // false while this line's change is still to come
   std::string money_text;
   int frame = 0;
   float cost = 0.0f;
@@ -167,6 +171,8 @@ class event_ran_result_effect final : public engine::Component {
   ingame_stat_bar* _power = nullptr;
   ingame_stat_bar* _diplomacy = nullptr;
   ingame_balloon_x* _ok = nullptr;
+  event_ran_result_cost* _money_line = nullptr;  // the other line: the OK waits for both
+  bool applied = true;                           // false while this line's change is still to come
   std::string stat;
   int frame = 0;
   float statnum = 0.0f;

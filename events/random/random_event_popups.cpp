@@ -72,6 +72,8 @@ void fill_result(engine::Object& popup, engine::Object& popups, event_ran_cost* 
   stat_line._power = bars.power;
   stat_line._diplomacy = bars.diplomacy;
   stat_line._ok = ok;
+  money_line._stat_line = &stat_line;
+  stat_line._money_line = &money_line;
 }
 
 }  // namespace

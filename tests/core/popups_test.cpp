@@ -8,6 +8,7 @@
 #include "core/global.hpp"
 #include "core/hooks.hpp"
 #include "core/popups/balloonstate.hpp"
+#include "core/scenes.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/engine.hpp"
 #include "tests/support/headless_game.hpp"
@@ -40,6 +41,9 @@ class PopupTest : public testing_support::HeadlessEngine {
     store.set_int("review", 1);
     store.set_int("trans_0", 1);  // the director raises nothing of its own
     Global::balloonstate = -1;
+    // The popup machinery alone, under the office's name: the features that fill popups (a downfall
+    // that fades its buttons in, events that replace the close button) have tests of their own.
+    engine().scenes().add("3_ingame", [](engine::Engine& e, engine::Object& root) { mandate::build_ingame_popups(e, root); });
     engine().scenes().load("3_ingame");
     step();
   }

@@ -127,6 +127,22 @@ TEST_F(RandomEventTest, WorkedExampleFestivalWithOnePolicyAtLevelTwo) {
   EXPECT_EQ(engine().time_scale(), 1.0f);
 }
 
+TEST_F(RandomEventTest, TheResultClosesOnlyOnceBothLinesHaveReachedTheStatistics) {
+  engine().store().set_int("document_0_1", 2);  // a related policy: both lines apply some 60 frames in
+  open_event(2, 4);
+  answer(true, 5);
+  step(10);
+  // Neither the OK nor the back key may close the result while its changes are still to come.
+  EXPECT_EQ(tap("7_event_ran_result/ok"), "ok");
+  EXPECT_EQ(Global::balloonstate, 7);
+  drive("back");
+  EXPECT_EQ(Global::balloonstate, 7);
+  step(80);
+  EXPECT_EQ(engine().store().get_int("money_0"), 640);
+  close_result();
+  EXPECT_FLOAT_EQ(Global::popularity, 55.5f);
+}
+
 TEST_F(RandomEventTest, BothPoliciesCappedInKoreanSoftenARefusal) {
   Global::language = 0;
   engine().scenes().load("3_ingame");
