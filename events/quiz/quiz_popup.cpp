@@ -21,8 +21,8 @@ constexpr engine::Color kInk{0.17f, 0.15f, 0.19f, 1.0f};
 
 OX_quiz_button& answer_button(Object& popup, const char* name, const char* picture, float x) {
   Object& b = popup.add_child(name);
-  b.set_local_position({x, -2.05f, -0.1f});
-  b.add_component<engine::Sprite>(picture, Vec2{2.0f, 2.0f});
+  b.set_local_position({x, -1.8f, -0.1f});
+  b.add_component<engine::Sprite>(picture, Vec2{1.7f, 1.7f});
   b.add_component<engine::TouchArea>(Vec2{0.0f, 0.0f});
   add_button_feel(b);
   return b.add_component<OX_quiz_button>();
@@ -46,12 +46,12 @@ void fill_quiz_popup(engine::Engine&, engine::Object& popups) {
   }
 
   Object& explan = popup->add_child("explan");
-  explan.set_local_position({0.0f, 1.15f, -0.05f});
+  explan.set_local_position({0.0f, 1.3f, -0.05f});
   explan.add_component<engine::Label>("", 32.0f).color = kInk;
   explan.add_component<OX_explan>();
 
   Object& reward_obj = popup->add_child("reward");
-  reward_obj.set_local_position({0.0f, -0.55f, -0.05f});
+  reward_obj.set_local_position({0.0f, -0.35f, -0.05f});
   auto& reward_label = reward_obj.add_component<engine::Label>("", 30.0f);
   reward_label.color = {0.64f, 0.47f, 0.09f, 1.0f};
   reward_label.bold = true;

@@ -207,15 +207,26 @@ void event_self_sf_text::show_outcome(bool success) {
 
 void event_self_black::on_enable() { uncover(); }
 
+namespace {
+
+// The whitening picture is the overlay's own sprite or, failing that, that of its child 2.
+engine::Sprite* overlay_sprite(const engine::Object& o) {
+  if (auto* s = o.get_component<engine::Sprite>()) return s;
+  const engine::Object* shade = o.child(2);
+  return shade != nullptr ? shade->get_component<engine::Sprite>() : nullptr;
+}
+
+}  // namespace
+
 void event_self_black::cover() {
   object().set_local_position({0.0f, 1.0f, -0.3f});
-  if (auto* s = object().get_component<engine::Sprite>()) s->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  if (auto* s = overlay_sprite(object())) s->color = {1.0f, 1.0f, 1.0f, 1.0f};
   if (engine::Object* waiting = object().child(1)) waiting->set_active(true);
 }
 
 void event_self_black::uncover() {
   object().set_local_position({0.0f, 1.0f, 0.01f});
-  if (auto* s = object().get_component<engine::Sprite>()) s->color = {1.0f, 1.0f, 1.0f, 0.7f};
+  if (auto* s = overlay_sprite(object())) s->color = {1.0f, 1.0f, 1.0f, 0.7f};
   if (engine::Object* waiting = object().child(1)) waiting->set_active(false);
 }
 

@@ -3,7 +3,8 @@
 //
 // Popup 6 layout the components rely on: the title label carries `event_self_title`; the chance
 // lines are child 0 of "4_success" and of "5_fail", each group's child 1 being the line's mark; the
-// overlay "7_black" holds the waiting animation as its child 1.
+// overlay "7_black" holds the waiting animation as its child 1 and, when it has no picture of its own, its
+// whitening picture as child 2.
 #pragma once
 
 #include <array>

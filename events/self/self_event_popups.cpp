@@ -25,6 +25,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec2 kButton{2.4f, 0.88f};
+constexpr Vec2 kPanel{6.0f, 7.0f};
 constexpr engine::Color kInk{0.17f, 0.15f, 0.19f, 1.0f};
 
 // Puts `first` (a child of `popup`) in front of its siblings in the child order.
@@ -157,14 +158,18 @@ void fill_popup_6(Object& popup, const Object* root) {
   start_text.add_component<engine::Label>("", 36.0f).bold = true;
   add_label_component(start_text, "trans_ingame_self");
 
+  // The overlay stands 1 above the popup's centre; its whitening covers exactly the panel, so at rest
+  // behind the panel nothing of it shows.
   Object& black = popup.add_child("7_black");
-  black.add_component<engine::Sprite>("fx/white", Vec2{6.0f, 9.6f});
-  black.add_component<engine::TouchArea>(Vec2{6.0f, 9.6f});
+  black.add_component<engine::TouchArea>(kPanel, Vec2{0.0f, -1.0f});
   auto& cover = black.add_component<event_self_black>();
   Object& running = add_label(black, "title", {0.0f, 0.6f, -0.01f}, 44.0f, kSelfTitleRed);
   running.get_component<engine::Label>()->bold = true;
   add_label_component(running, "trans_ingame_self");
   Object& loading_obj = black.add_child("loading", false);
+  Object& shade = black.add_child("shade");
+  shade.set_local_position({0.0f, -1.0f, 0.005f});
+  shade.add_component<engine::Sprite>("fx/white", kPanel);
   loading_obj.set_local_position({0.0f, -0.2f, -0.01f});
   loading_obj.add_component<engine::Label>(".", 56.0f).color = kSelfTitleRed;
   auto& loading = loading_obj.add_component<event_self_loading>();
