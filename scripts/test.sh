@@ -8,3 +8,8 @@ cmake --build build/release -j "$(nproc)"
 # No display and no sound device are needed: the tests draw off screen and stay silent.
 export SDL_AUDIODRIVER=dummy
 ctest --preset release -j "$(nproc)"
+# The quality gates once more against the game built with AddressSanitizer and UndefinedBehaviorSanitizer:
+# only the game binary is built there (the harness is the release one); a few minutes, see docs/quality.md.
+cmake --preset asan -DMANDATE_TESTS=OFF >/dev/null
+cmake --build build/asan -j "$(nproc)" --target mandate
+scripts/soak.sh --no-build
