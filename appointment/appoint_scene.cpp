@@ -149,7 +149,7 @@ void build_appoint_scene(engine::Engine&, engine::Object& scene_root) {
   st._green = &green;
 
   auto& result = root.add_child("result");
-  result.set_local_position({0.0f, 1.3f, -2.5f});
+  result.set_local_position({0.0f, 4.82f, -2.5f});
   auto& rl = result.add_component<engine::Label>("", 52.0f);
   rl.bold = true;
   result.add_component<appoint_result>();
