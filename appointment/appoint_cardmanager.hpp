@@ -34,7 +34,7 @@ class appoint_cardmanager final : public engine::Component {
   float temp0y = 0.0f, temp1y = 0.0f;          // and where they started
   float speed = 0.0f;                          // frames left in the swap
   float dis = 0.0f;
-  float unit = 0.0f;                           // height moved a frame
+  float unit = 0.0f;  // height moved a frame
 
   void awake() override;
 

@@ -9,8 +9,8 @@ namespace mandate {
 class appoint_greenmove final : public engine::Component {
  public:
   ENGINE_COMPONENT("appoint_greenmove")
-  static constexpr float kStep = 0.01f;   // a frame
-  static constexpr float kReach = 0.2f;   // from the resting place
+  static constexpr float kStep = 0.01f;  // a frame
+  static constexpr float kReach = 0.2f;  // from the resting place
 
   engine::Object* _cardmanager = nullptr;
   float x = 0.0f, y = 0.0f;

@@ -85,8 +85,9 @@ void appoint_result::apply(bool up) {
     R = 1.0f, G = 0.0f, B = 0.0f;
   }
   if (textmesh != nullptr) {
-    textmesh->text = std::string(appoint::kStatisticNames[static_cast<std::size_t>(statran)].in(Global::language)) +
-                     (up ? " + " : " - ") + engine::float_text(numran) + "%";
+    textmesh->text =
+        std::string(appoint::kStatisticNames[static_cast<std::size_t>(statran)].in(Global::language)) +
+        (up ? " + " : " - ") + engine::float_text(numran) + "%";
     textmesh->color = {R, G, B, a};
   }
   stop_sequence(rising_);

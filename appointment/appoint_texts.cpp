@@ -53,7 +53,10 @@ std::string intro_title(int month, int language) {
   const int year = month / 12;  // truncates toward zero, as the count of finished years
   const std::string n = std::to_string(year + 1);
   if (language == 0) return "제 " + n + "차 장관 임명";
-  const char* suffix = year == 0 ? "st minister" : year == 1 ? "nd minister" : year == 2 ? "rd minister" : "th minister";
+  const char* suffix = year == 0   ? "st minister"
+                       : year == 1 ? "nd minister"
+                       : year == 2 ? "rd minister"
+                                   : "th minister";
   return "appointment of " + n + suffix;
 }
 

@@ -118,8 +118,10 @@ TEST_F(AppointScene, SwapsFollowTheQueuedDrawsAndOnlyTheLastOpensTheCards) {
   for (int n : frames_per_swap) EXPECT_EQ(n, 27);
   EXPECT_EQ(dealer().mixnum, 0);
   // The heights are exactly exchanged pair by pair.
-  for (const auto& [a, b] : swaps) std::swap(expected[static_cast<std::size_t>(a)], expected[static_cast<std::size_t>(b)]);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(card(i).object().local_position().y, expected[static_cast<std::size_t>(i)]) << i;
+  for (const auto& [a, b] : swaps)
+    std::swap(expected[static_cast<std::size_t>(a)], expected[static_cast<std::size_t>(b)]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(card(i).object().local_position().y, expected[static_cast<std::size_t>(i)]) << i;
   const auto* area = engine().find("card_2")->get_component<engine::TouchArea>();
   EXPECT_EQ(area->size.x, 6.0f);
   EXPECT_EQ(area->size.y, 3.0f);
@@ -183,7 +185,8 @@ TEST_P(AppointChoice, MovesOneStatisticAndStoresIt) {
   // A right choice is stamped, a wrong one is not; either way the deal goes on to the next one.
   step(31);
   EXPECT_EQ(engine().find("stamp")->active_self(), c.right);
-  ASSERT_TRUE(step_until([&] { return dealer().ran >= 0 && card(0).turnnum == 1 && dealer().gamenum == 1; }, 600));
+  ASSERT_TRUE(
+      step_until([&] { return dealer().ran >= 0 && card(0).turnnum == 1 && dealer().gamenum == 1; }, 600));
 }
 
 INSTANTIATE_TEST_SUITE_P(
