@@ -102,7 +102,7 @@ void fill_option_popup(Object& popup) {
   };
   constexpr std::array<Entry, 3> kButtons{{
       {"1_review", "ui/button_review", "리뷰 쓰기", "Review"},
-      {"2_games", "ui/button_games", "다른 게임", "Our games"},
+      {"2_games", "ui/button_games", "다른 게임", "More games"},
       {"3_credits", "ui/button_credits", "만든 사람들", "Credits"},
   }};
   constexpr Vec2 kDisc{1.3f, 1.3f};
@@ -121,7 +121,7 @@ void fill_option_popup(Object& popup) {
 void fill_games_popup(Object& popup) {
   set_title(popup, in_language("다른 게임", "More Games"));
   constexpr std::array<std::string_view, 3> kTitleNames{kGamesFirstTitle, "games_title_1", kGamesThirdTitle};
-  constexpr Vec2 kCard{5.5f, 1.5f};
+  constexpr Vec2 kCard{5.2f, 1.5f};
   for (int n = 0; n < 3; ++n) {
     const float y = 1.65f - 1.7f * static_cast<float>(n);
     const std::string index = std::to_string(n);
@@ -129,12 +129,12 @@ void fill_games_popup(Object& popup) {
     entry.add_component<engine::TouchArea>(kCard);
     add_button_feel(entry);
     box(entry, "edge", kCreamLine, {kCard.x + 0.06f, kCard.y + 0.06f}, {0.0f, 0.0f, 0.005f});
-    picture(entry, "icon", "options/game_" + index, {1.2f, 1.2f}, {-2.02f, 0.0f, -0.01f});
+    picture(entry, "icon", "options/game_" + index, {1.2f, 1.2f}, {-1.88f, 0.0f, -0.01f});
     Object& title = label(entry, std::string(kTitleNames[static_cast<std::size_t>(n)]), "", 32.0f,
-                          {-1.28f, 0.36f, -0.01f}, kNavy, true, engine::TextAlign::left);
+                          {-1.14f, 0.36f, -0.01f}, kNavy, true, engine::TextAlign::left);
     add_label_component(title, "trans_ingame_games_title");
-    label(entry, "description", "", 20.0f, {-1.28f, -0.26f, -0.01f}, kInk, false, engine::TextAlign::left);
-    Object& store = picture(entry, "store", "ui/button", {1.05f, 0.46f}, {2.05f, 0.38f, -0.01f});
+    label(entry, "description", "", 20.0f, {-1.14f, -0.26f, -0.01f}, kInk, false, engine::TextAlign::left);
+    Object& store = picture(entry, "store", "ui/button", {1.05f, 0.46f}, {1.95f, 0.38f, -0.01f});
     label(store, "text", in_language("받기", "GET"), 24.0f, {0.0f, 0.02f, -0.01f}, kInk, true);
     entry.add_component<ingame_games>();
   }
