@@ -13,6 +13,12 @@
 
 namespace mandate {
 
+namespace {
+// Popularity, power and diplomacy live in 0..100 everywhere else in the game; an appointment near a
+// limit must not push one past it (a bar and a percent label beyond their ends).
+float clamp_statistic(float v) { return v < 0.0f ? 0.0f : v > 100.0f ? 100.0f : v; }
+}  // namespace
+
 using GlobalMember::Global;
 
 void appoint_OX::awake() {
@@ -67,15 +73,15 @@ void appoint_result::apply(bool up) {
   const int leader = Global::presidentnum;
   switch (statran) {
     case 0:
-      Global::popularity += change;
+      Global::popularity = clamp_statistic(Global::popularity + change);
       keys::write_float(store, keys::popularity(leader), Global::popularity);
       break;
     case 1:
-      Global::power += change;
+      Global::power = clamp_statistic(Global::power + change);
       keys::write_float(store, keys::power(leader), Global::power);
       break;
     default:
-      Global::diplomacy += change;
+      Global::diplomacy = clamp_statistic(Global::diplomacy + change);
       keys::write_float(store, keys::diplomacy(leader), Global::diplomacy);
       break;
   }

@@ -1,6 +1,8 @@
 // Calls every feature that fills in-game popups, in popup order.
 #include "core/popup_contents.hpp"
 
+#include "frontend/options/options_popups.hpp"
+
 namespace mandate {
 
 void build_feature_popups(engine::Engine& e, engine::Object& popups) {
@@ -11,6 +13,7 @@ void build_feature_popups(engine::Engine& e, engine::Object& popups) {
   fill_downfall_popups(e, popups);
   fill_bonus_popups(e, popups);
   fill_hearings_popup(e, popups);
+  fill_options_popups(e, popups);
 }
 
 }  // namespace mandate

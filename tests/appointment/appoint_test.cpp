@@ -241,3 +241,21 @@ TEST(AppointTitle, CountsTheYearsOfTheTerm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppointScene, AGainNearTheTopStopsAtOneHundred) {
+  Global::presidentnum = 10;  // doubles the gain: 3.0 becomes 6.0
+  queue_deal(1, 10);
+  queue_swaps(twelve_swaps());
+  load();
+  ASSERT_TRUE(step_until([&] { return cards_open(); }));
+  Global::power = 97.0f;
+  engine().random().queue_int(1);
+  engine().random().queue_int(30);
+  EXPECT_EQ(tap("card_1"), "ok");
+  EXPECT_FLOAT_EQ(Global::power, 100.0f);
+  EXPECT_FLOAT_EQ(mandate::keys::read_float(engine().store(), "power_10"), 100.0f);
+}
+
+}  // namespace
