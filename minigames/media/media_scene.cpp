@@ -19,7 +19,7 @@ namespace mandate {
 
 namespace {
 
-constexpr engine::Vec3 kBoardAt = {0.0f, -0.55f, 0.0f};
+constexpr engine::Vec3 kBoardAt = {0.0f, -0.75f, 0.0f};
 constexpr float kPhotoSize = 1.95f;
 
 engine::Sprite& sprite(engine::Object& o, const std::string& name, engine::Vec2 size) {
@@ -35,7 +35,7 @@ void build_media_manipulation_scene(engine::Engine& e, engine::Object& scene_roo
   FrameBuilder frame(e, scene_root, root);
 
   auto& quest = root.add_child("media_quest");
-  quest.set_local_position({0.0f, 3.35f, -0.2f});
+  quest.set_local_position({0.0f, 2.95f, -0.2f});
   auto& ql = quest.add_component<engine::Label>("", 34.0f);
   ql.bold = true;
   auto& q = quest.add_component<media_quest>();
