@@ -140,11 +140,11 @@ const char* type_word(KeyType t) {
 }
 
 void check(std::string_view key, KeyType used, const char* what) {
-  const KeySpec* spec = find_spec(key);
-  if (spec == nullptr) {
+  const KeySpec* entry = find_spec(key);
+  if (entry == nullptr) {
     engine::log_error("store key \"" + std::string(key) + "\" is not one of the game's keys (" + what + ")");
-  } else if (spec->type != used) {
-    engine::log_error("store key \"" + std::string(key) + "\" holds " + type_word(spec->type) + " but is " +
+  } else if (entry->type != used) {
+    engine::log_error("store key \"" + std::string(key) + "\" holds " + type_word(entry->type) + " but is " +
                       what + " as " + type_word(used));
   }
 }
