@@ -81,13 +81,13 @@ void build_hearings_scene(engine::Engine&, engine::Object& root) {
   witness_text.add_component<engine::AudioPlayer>("sfx/typing");
 
   // The leader at the rostrum, lower left.
-  Object& leader = sprite_child(room, "president", "leaders/leader_0", {-2.05f, -4.1f, 0.8f}, {2.7f, 3.6f});
+  Object& leader = sprite_child(room, "president", "leaders/leader_0", {-2.1f, -4.45f, 0.8f}, {2.4f, 3.2f});
   leader.add_component<hearings_president_ani>();
-  sprite_child(room, "rostrum", "hearings/rostrum", {-2.05f, -5.35f, 0.6f}, {3.0f, 1.7f});
+  sprite_child(room, "rostrum", "hearings/rostrum", {-2.1f, -5.55f, 0.6f}, {3.0f, 1.7f});
 
   // The question balloon: child 0 the leader's line, children 1 and 2 the offered questions.
   Object& balloon =
-      sprite_child(room, "president_balloon", "hearings/balloon_leader", {0.55f, -1.75f, -0.3f}, {6.6f, 3.2f});
+      sprite_child(room, "president_balloon", "hearings/balloon_leader", {0.0f, -1.45f, -0.3f}, {6.8f, 3.2f});
   Object& leader_text = balloon.add_child("president_text");
   leader_text.set_local_position({0.0f, 0.68f, -0.01f});
   label(leader_text, 36.0f, kInk).bold = true;
@@ -108,13 +108,13 @@ void build_hearings_scene(engine::Engine&, engine::Object& root) {
   bar_text.add_component<hearings_black_bar_text>();
   auto& bar_logic = bar.add_component<hearings_black_bar>();
 
-  // Verdict mark over the witness, and the result line above the leader.
+  // Verdict mark over the witness; the result line rises in the balloon where the buttons were.
   Object& mark = sprite_child(room, "hearing_judgment", "hearings/mark_o", {0.0f, 1.9f, -1.0f}, {3.0f, 3.0f});
   mark.add_component<engine::AudioPlayer>();
   mark.add_component<hearing_judgment>();
 
   Object& result = room.add_child("hearings_result");
-  result.set_local_position({0.0f, -0.2f, -2.5f});
+  result.set_local_position({0.0f, -2.35f, -2.5f});
   label(result, 56.0f, kInk).bold = true;
   result.add_component<hearings_result>();
 
