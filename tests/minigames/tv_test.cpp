@@ -61,7 +61,7 @@ class Tv : public testing_support::HeadlessEngine {
   int reports() { return Global::perfect + Global::miss; }
 };
 
-TEST_F(Tv, BeatsFallOnTheMusicsGridSlowForSixtyFourBeatsThenFast) {
+TEST_F(Tv, BeatsFallOnTheMusicsGridSlowUpToBeat65ThenFast) {
   play();
   // Beat n of the slow part falls on the first frame at or after n x 0.4549268 s of play, each fast
   // beat 0.2274634 s after the last (the wait after beat 64 is still slow); checked just before and at each.
