@@ -249,8 +249,11 @@ void hearing_president_balloon::record(int q) {
 // ---- Question buttons ------------------------------------------------------------------------------
 
 void question_button::on_touch_up() {
+  // A release that ends after the balloon has gone (or during its moment at the scene's creation,
+  // before the leader has spoken) asks nothing.
+  if (!object().active_in_tree()) return;
   auto* leader = _president_text != nullptr ? _president_text->get_component<hearing_president_text>() : nullptr;
-  if (leader == nullptr) return;
+  if (leader == nullptr || leader->question_count == 0) return;
   if (leader->question_count == 6) {
     judge();
   } else {
