@@ -8,6 +8,7 @@
 #include "core/global.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
+#include "minigames/common/press_feel.hpp"
 #include "minigames/frame/minigame_table.hpp"
 
 namespace mandate {
@@ -253,7 +254,7 @@ engine::Sequence airplane::next_map() {
 
 void visit_button::on_touch_down() {
   stop_sequence(feel_);
-  feel_ = start_sequence(press_feel());
+  feel_ = start_sequence(press_feel(object()));
   if (!buttonbool || !gobool) return;
   gobool = false;
   if (auto* plane = component_of<airplane>(_airplane)) plane->move();
@@ -267,13 +268,6 @@ void visit_button::update() {
   }
 }
 
-engine::Sequence visit_button::press_feel() {
-  static constexpr float kScale[] = {0.9f, 0.92f, 0.96f, 1.03f, 1.01f, 1.0f};
-  for (float k : kScale) {
-    object().set_local_scale({k, k, 1.0f});
-    co_await engine::next_frame();
-  }
-}
 
 // ---- visit_cloud ----------------------------------------------------------------------------------
 

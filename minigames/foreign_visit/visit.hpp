@@ -136,7 +136,6 @@ class visit_button final : public engine::Component, public InputLock {
   void lock_input() override { buttonbool = false; }
 
  private:
-  engine::Sequence press_feel();
   engine::SequenceHandle feel_;
 };
 

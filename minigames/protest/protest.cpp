@@ -7,6 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
+#include "minigames/common/press_feel.hpp"
 #include "minigames/frame/minigame_table.hpp"
 
 namespace mandate {
@@ -121,18 +122,11 @@ void Protest_button::awake() { sign = object().name() == "button_up" ? 1 : -1; }
 
 void Protest_button::on_touch_down() {
   stop_sequence(feel_);
-  feel_ = start_sequence(press_feel());
+  feel_ = start_sequence(press_feel(object()));
   if (_people == nullptr) return;
   if (auto* crowd = _people->get_component<Protest_people>()) crowd->push(static_cast<float>(sign) * kPush);
 }
 
-engine::Sequence Protest_button::press_feel() {
-  static constexpr float kScale[] = {0.9f, 0.92f, 0.96f, 1.03f, 1.01f, 1.0f};
-  for (float k : kScale) {
-    object().set_local_scale({k, k, 1.0f});
-    co_await engine::next_frame();
-  }
-}
 
 // ---- Center_line ----------------------------------------------------------------------------------
 

@@ -58,7 +58,6 @@ class Protest_button final : public engine::Component {
   void on_touch_down() override;
 
  private:
-  engine::Sequence press_feel();
   engine::SequenceHandle feel_;
 };
 
