@@ -120,11 +120,13 @@ void build_hearings_scene(engine::Engine&, engine::Object& root) {
 
   // The closing banner of the minigame frame: under "hearings" it keeps the game running and ends
   // the month into the office's loading screen.
-  Object& banner = sprite_child(room, "gameover", "minigame/closing_banner", {0.0f, -8.0f, -2.0f}, {6.6f, 2.6f});
+  Object& banner =
+      sprite_child(room, "gameover", "minigame/closing_banner", {0.0f, -8.0f, -2.0f}, {6.6f, 2.6f});
   Object& words = banner.add_child("gameover_text");
   words.set_local_position({0.0f, 0.05f, -0.01f});
   label(words, 60.0f, kWhite).bold = true;
-  words.get_component<engine::Label>()->text = GlobalMember::Global::language == 0 ? "청문회 종료!" : "HEARING CLOSED!";
+  words.get_component<engine::Label>()->text =
+      GlobalMember::Global::language == 0 ? "청문회 종료!" : "HEARING CLOSED!";
   banner.add_component<engine::AudioPlayer>();
   banner.add_component<gameover>();
 

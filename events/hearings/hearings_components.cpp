@@ -44,7 +44,9 @@ std::array<std::string, N> texts_of(const char* name) {
   return out;
 }
 
-engine::Label* label_of(engine::Object* o) { return o != nullptr ? o->get_component<engine::Label>() : nullptr; }
+engine::Label* label_of(engine::Object* o) {
+  return o != nullptr ? o->get_component<engine::Label>() : nullptr;
+}
 
 }  // namespace
 
@@ -61,9 +63,12 @@ std::string hearing_label(const char* key) {
 std::string hearing_heading(int month, int examination, int language) {
   const int n = month / 12;
   const char* suffix = "th";
-  if (month >= 12 && month <= 23) suffix = "st";
-  else if (month >= 24 && month <= 35) suffix = "nd";
-  else if (month >= 36 && month <= 47) suffix = "rd";
+  if (month >= 12 && month <= 23)
+    suffix = "st";
+  else if (month >= 24 && month <= 35)
+    suffix = "nd";
+  else if (month >= 36 && month <= 47)
+    suffix = "rd";
   static constexpr std::array<const char*, 3> kTimes{"9:00 AM", "2:00 PM", "7:00 PM"};
   const std::string time = kTimes.at(static_cast<std::size_t>(examination));
   if (language == 0) return "제 " + std::to_string(n) + "차" + " 청문회\n" + time;
@@ -84,7 +89,8 @@ engine::Sequence type_text(engine::Object& o, engine::Label& label, std::string 
 
 void hearings_witness_text::awake() {
   texts = {hearing_label("answer_yes"), hearing_label("answer_no"), hearing_label("answer_unknown")};
-  for (std::size_t i = 0; i < texts.size(); ++i) textLength[i] = static_cast<int>(engine::utf8::length(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    textLength[i] = static_cast<int>(engine::utf8::length(texts[i]));
   object().set_active(false);
 }
 
@@ -144,7 +150,8 @@ engine::Sequence hearings_witness_text::answer() {
 
 void hearing_president_text::awake() {
   texts = texts_of<6>("hearing_leader_lines");
-  for (std::size_t i = 0; i < texts.size(); ++i) textLength[i] = static_cast<int>(engine::utf8::length(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    textLength[i] = static_cast<int>(engine::utf8::length(texts[i]));
   typingspeed = Global::language == 1 ? 0.04 : 0.05;
 }
 
@@ -252,7 +259,8 @@ void question_button::on_touch_up() {
   // A release that ends after the balloon has gone (or during its moment at the scene's creation,
   // before the leader has spoken) asks nothing.
   if (!object().active_in_tree()) return;
-  auto* leader = _president_text != nullptr ? _president_text->get_component<hearing_president_text>() : nullptr;
+  auto* leader =
+      _president_text != nullptr ? _president_text->get_component<hearing_president_text>() : nullptr;
   if (leader == nullptr || leader->question_count == 0) return;
   if (leader->question_count == 6) {
     judge();
@@ -332,7 +340,8 @@ void question::on_enable() {
 void hearings_black_bar::on_enable() {
   reportbool = num % 2 == 1;
   if (!reportbool) start_examination();
-  auto* text = object().child(0) != nullptr ? object().child(0)->get_component<hearings_black_bar_text>() : nullptr;
+  auto* text =
+      object().child(0) != nullptr ? object().child(0)->get_component<hearings_black_bar_text>() : nullptr;
   if (text != nullptr) {
     if (reportbool) {
       text->show_tip(answer);
@@ -355,7 +364,8 @@ void hearings_black_bar::start_examination() {
   for (;;) {
     answer = random.range(0, events::kHearingObjects);
     bool fresh = true;
-    for (int i = 0; i < answer_num && i < 2; ++i) fresh = fresh && answer != answer_temp[static_cast<std::size_t>(i)];
+    for (int i = 0; i < answer_num && i < 2; ++i)
+      fresh = fresh && answer != answer_temp[static_cast<std::size_t>(i)];
     if (fresh) break;
   }
   if (answer_num < 2) answer_temp[static_cast<std::size_t>(answer_num)] = answer;
@@ -366,7 +376,8 @@ void hearings_black_bar::start_examination() {
 
 engine::Sequence hearings_black_bar::fade() {
   auto* sprite = object().get_component<engine::Sprite>();
-  auto* text = object().child(0) != nullptr ? object().child(0)->get_component<hearings_black_bar_text>() : nullptr;
+  auto* text =
+      object().child(0) != nullptr ? object().child(0)->get_component<hearings_black_bar_text>() : nullptr;
   const bool text_fades = !reportbool;
   auto apply = [&] {
     if (sprite != nullptr) sprite->color.a = a < 0.0f ? 0.0f : (a > 1.0f ? 1.0f : a) * 0.82f;
@@ -399,7 +410,8 @@ void hearings_black_bar_text::show_heading(int examination) {
 
 void hearings_black_bar_text::show_tip(int object_index) {
   num = object_index;
-  if (auto* l = label_of(&object())) l->text = hearing_label("tip") + answer[static_cast<std::size_t>(object_index)];
+  if (auto* l = label_of(&object()))
+    l->text = hearing_label("tip") + answer[static_cast<std::size_t>(object_index)];
 }
 
 void hearings_black_bar_text::set_alpha(float alpha) {
@@ -441,13 +453,15 @@ engine::Sequence hearings_black::fade_in() {
 
 void hearings_witness_ani::awake() {
   witness_ran = engine().random().range(1, 10);
-  if (auto* s = object().get_component<engine::Sprite>()) s->picture = "hearings/witness_" + std::to_string(witness_ran);
+  if (auto* s = object().get_component<engine::Sprite>())
+    s->picture = "hearings/witness_" + std::to_string(witness_ran);
 }
 
 void hearings_president_ani::awake() {
   presidentnum = Global::presidentnum;
   if (presidentnum < 0 || presidentnum > 11) presidentnum = 0;
-  if (auto* s = object().get_component<engine::Sprite>()) s->picture = "leaders/leader_" + std::to_string(presidentnum);
+  if (auto* s = object().get_component<engine::Sprite>())
+    s->picture = "leaders/leader_" + std::to_string(presidentnum);
 }
 
 void hearings_title::awake() {

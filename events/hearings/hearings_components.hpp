@@ -142,12 +142,12 @@ class hearings_black_bar final : public engine::Component {
   std::string fileFullPath = "Csv/hearings";
   int csv_hag = events::kHearingObjects;
   int csv_yel = events::kHearingQuestions;
-  int answer = 0;                             // the object drawn
-  std::array<int, 2> answer_temp{-1, -1};     // objects of the first two examinations
+  int answer = 0;                          // the object drawn
+  std::array<int, 2> answer_temp{-1, -1};  // objects of the first two examinations
   float a = 0.0f;
-  int num = 0;                                // activations so far
-  int answer_num = 0;                         // examination 0..2
-  bool reportbool = false;                    // this activation shows the tip
+  int num = 0;              // activations so far
+  int answer_num = 0;       // examination 0..2
+  bool reportbool = false;  // this activation shows the tip
 
   void on_enable() override;
 

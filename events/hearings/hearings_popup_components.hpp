@@ -13,8 +13,8 @@ namespace mandate {
 class ingame_hearings_title final : public engine::Component {
  public:
   ENGINE_COMPONENT("ingame_hearings_title")
-  std::array<std::string, 4> _image{"hearings/title_hearing_0", "hearings/title_hearing_1", "hearings/title_appoint_0",
-                                    "hearings/title_appoint_1"};
+  std::array<std::string, 4> _image{"hearings/title_hearing_0", "hearings/title_hearing_1",
+                                    "hearings/title_appoint_0", "hearings/title_appoint_1"};
   void on_enable() override;
 };
 

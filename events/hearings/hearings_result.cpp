@@ -84,7 +84,8 @@ void hearings_result::on_enable() {
     B = 0.0f;
   }
   if (auto* label = object().get_component<engine::Label>()) {
-    label->text = _text[static_cast<std::size_t>(statran)] + (plus_ ? " + " : " - ") + engine::float_text(numran) + "%";
+    label->text =
+        _text[static_cast<std::size_t>(statran)] + (plus_ ? " + " : " - ") + engine::float_text(numran) + "%";
     label->color = {R, G, B, a};
   }
   start_sequence(rise());

@@ -36,10 +36,14 @@ std::string test_table() {
   };
   std::string text;
   for (int object = 0; object < 36; ++object) {
-    if (object == 20) text += "\r\n";
-    else if (object == 3) text += line({"0", "1", "2", "7", "0"});
-    else if (object == 5) text += line({"1", "1", "abc", "1", "1"});
-    else text += line({});
+    if (object == 20)
+      text += "\r\n";
+    else if (object == 3)
+      text += line({"0", "1", "2", "7", "0"});
+    else if (object == 5)
+      text += line({"1", "1", "abc", "1", "1"});
+    else
+      text += line({});
   }
   return text;
 }
@@ -145,8 +149,8 @@ class HearingsTest : public testing_support::HeadlessEngine {
   }
   // Waits for the verdict buttons after the tip.
   void wait_verdict() {
-    run_until([&] { return active("president_balloon/button_0") && label("button_0/text_0") == "True!"; },
-              20, "the verdict buttons");
+    run_until([&] { return active("president_balloon/button_0") && label("button_0/text_0") == "True!"; }, 20,
+              "the verdict buttons");
   }
 
   testing_support::TempDir assets_;
@@ -163,7 +167,8 @@ TEST_F(HearingsTest, AnnouncementLeadsToItsLoadingScreen) {
   const Case cases[] = {
       {0, 1, "hearings/title_hearing_1", "The State Audit Hearing\nhas been held\nGo to the hearing room",
        "S_hearings_loading"},
-      {0, 0, "hearings/title_hearing_0", "국정감사 청문회가\n개회되었습니다\n청문회장으로 이동합니다", "S_hearings_loading"},
+      {0, 0, "hearings/title_hearing_0", "국정감사 청문회가\n개회되었습니다\n청문회장으로 이동합니다",
+       "S_hearings_loading"},
       {1, 1, "hearings/title_appoint_1", "Start appointment of minister", "S_appoint_loading"},
       {1, 0, "hearings/title_appoint_0", "장관 임명을 시작합니다", "S_appoint_loading"},
   };
@@ -268,8 +273,10 @@ TEST_F(HearingsTest, VerdictsChangeTheStatistics) {
       {0, true, 1, "The witness is perjuring!", "hearings/mark_o", 1, 17, 1.7f, "power + 1.7%"},
       {0, false, 1, "is wrong: I'm sorry for the suspicion", "hearings/mark_x", 1, 23, -2.3f, "power - 2.3%"},
       {8, false, 0, "This is a rare conscientious person", "hearings/mark_o", 0, 30, 6.0f, "popularity + 6%"},
-      {8, false, 1, "is wrong: I'm sorry for the suspicion", "hearings/mark_x", 0, 30, -3.0f, "popularity - 3%"},
-      {10, false, 0, "This is a rare conscientious person", "hearings/mark_o", 0, 20, 2.0f, "popularity + 2%"},
+      {8, false, 1, "is wrong: I'm sorry for the suspicion", "hearings/mark_x", 0, 30, -3.0f,
+       "popularity - 3%"},
+      {10, false, 0, "This is a rare conscientious person", "hearings/mark_o", 0, 20, 2.0f,
+       "popularity + 2%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.remark) + " leader " + std::to_string(c.leader));
@@ -347,9 +354,12 @@ TEST_F(HearingsTest, ThreeDifferentExaminationsThenTheMonthEnds) {
   }
   EXPECT_EQ(objects, (std::vector<int>{3, 4, 6}));
   EXPECT_NEAR(Global::popularity, 53.0f, 1e-4f);
-  run_until([&] { return Global::balloonstate == -1 && engine().time_scale() == 1.0f &&
-                         engine().scenes().active_name() == "S_ingame_loading"; },
-            10, "the office's loading screen");
+  run_until(
+      [&] {
+        return Global::balloonstate == -1 && engine().time_scale() == 1.0f &&
+               engine().scenes().active_name() == "S_ingame_loading";
+      },
+      10, "the office's loading screen");
   EXPECT_EQ(engine().store().get_int("trans_0"), 0);
   EXPECT_EQ(engine().store().get_int("using_stamina_0"), 0);
   EXPECT_EQ(Global::using_stamina, 0);
@@ -365,11 +375,14 @@ TEST(HearingHeading, OrdinalsAndKorean) {
     const char* text;
   };
   const Case cases[] = {
-      {13, 0, 1, "1st hearing\n9:00 AM"}, {23, 1, 1, "1st hearing\n2:00 PM"}, {25, 2, 1, "2nd hearing\n7:00 PM"},
-      {37, 0, 1, "3rd hearing\n9:00 AM"}, {49, 0, 1, "4th hearing\n9:00 AM"}, {61, 0, 1, "5th hearing\n9:00 AM"},
-      {73, 0, 1, "6th hearing\n9:00 AM"}, {25, 0, 0, "제 2차 청문회\n9:00 AM"}, {61, 2, 0, "제 5차 청문회\n7:00 PM"},
+      {13, 0, 1, "1st hearing\n9:00 AM"},   {23, 1, 1, "1st hearing\n2:00 PM"},
+      {25, 2, 1, "2nd hearing\n7:00 PM"},   {37, 0, 1, "3rd hearing\n9:00 AM"},
+      {49, 0, 1, "4th hearing\n9:00 AM"},   {61, 0, 1, "5th hearing\n9:00 AM"},
+      {73, 0, 1, "6th hearing\n9:00 AM"},   {25, 0, 0, "제 2차 청문회\n9:00 AM"},
+      {61, 2, 0, "제 5차 청문회\n7:00 PM"},
   };
-  for (const Case& c : cases) EXPECT_EQ(mandate::hearing_heading(c.month, c.exam, c.language), c.text) << c.month;
+  for (const Case& c : cases)
+    EXPECT_EQ(mandate::hearing_heading(c.month, c.exam, c.language), c.text) << c.month;
 }
 
 }  // namespace
