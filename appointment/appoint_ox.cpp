@@ -6,18 +6,13 @@
 #include "core/keys.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
+#include "turn/stats/statistics.hpp"
 #include "engine/numbers.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "minigames/frame/minigame_table.hpp"
 
 namespace mandate {
-
-namespace {
-// Popularity, power and diplomacy live in 0..100 everywhere else in the game; an appointment near a
-// limit must not push one past it (a bar and a percent label beyond their ends).
-float clamp_statistic(float v) { return v < 0.0f ? 0.0f : v > 100.0f ? 100.0f : v; }
-}  // namespace
 
 using GlobalMember::Global;
 
@@ -69,22 +64,8 @@ void appoint_result::apply(bool up) {
   // Only a gain is doubled by the trait, never a loss.
   if (up && Global::presidentnum == kDoublingLeader) numran *= 2.0f;
   const float change = up ? numran : -numran;
-  engine::Store& store = engine().store();
-  const int leader = Global::presidentnum;
-  switch (statran) {
-    case 0:
-      Global::popularity = clamp_statistic(Global::popularity + change);
-      keys::write_float(store, keys::popularity(leader), Global::popularity);
-      break;
-    case 1:
-      Global::power = clamp_statistic(Global::power + change);
-      keys::write_float(store, keys::power(leader), Global::power);
-      break;
-    default:
-      Global::diplomacy = clamp_statistic(Global::diplomacy + change);
-      keys::write_float(store, keys::diplomacy(leader), Global::diplomacy);
-      break;
-  }
+  // statran 0 popularity, 1 power, 2 diplomacy: bars 1 to 3.
+  add_to_stat(engine().store(), statran + 1, change);
   if (up) {
     R = 0.0f, G = 0.66f, B = 0.2f;
   } else {

@@ -7,6 +7,7 @@
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "engine/engine.hpp"
+#include "turn/stats/statistics.hpp"
 #include "engine/log.hpp"
 #include "engine/numbers.hpp"
 #include "engine/render/label.hpp"
@@ -58,22 +59,8 @@ void hearings_result::on_enable() {
   if (plus_ && doubled()) numran *= 2.0f;
   const float change = plus_ ? numran : -numran;
 
-  engine::Store& store = engine().store();
-  const int leader = Global::presidentnum;
-  switch (statran) {
-    case 0:
-      Global::popularity += change;
-      keys::write_float(store, keys::popularity(leader), Global::popularity);
-      break;
-    case 1:
-      Global::power += change;
-      keys::write_float(store, keys::power(leader), Global::power);
-      break;
-    default:
-      Global::diplomacy += change;
-      keys::write_float(store, keys::diplomacy(leader), Global::diplomacy);
-      break;
-  }
+  // statran 0 popularity, 1 power, 2 diplomacy: bars 1 to 3.
+  add_to_stat(engine().store(), statran + 1, change);
   if (plus_) {
     R = 0.0f;
     G = 0.66f;

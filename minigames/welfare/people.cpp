@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "minigames/common/ox_ani.hpp"
+#include "minigames/common/press_feel.hpp"
 #include "minigames/common/picture_animator.hpp"
 #include "minigames/frame/judgement.hpp"
 #include "minigames/frame/minigame_table.hpp"
@@ -128,7 +129,7 @@ engine::Object* WelfareButton::lowest_person(const engine::Object* creator) {
 
 void WelfareButton::on_touch_down() {
   stop_sequence(feel_);
-  feel_ = start_sequence(press_feel());
+  feel_ = start_sequence(mandate::press_feel(object()));
   engine::Object* person = lowest_person(_people);
   if (person == nullptr) return;
   selectedPeople = person;
@@ -147,15 +148,6 @@ void WelfareButton::on_touch_down() {
     links().report_failure();
     if (oxAni != nullptr) oxAni->show(false);
     links().timeminus();
-  }
-}
-
-engine::Sequence WelfareButton::press_feel() {
-  // The button gives under the finger and springs back.
-  static constexpr float kScale[] = {0.9f, 0.92f, 0.96f, 1.03f, 1.01f, 1.0f};
-  for (float k : kScale) {
-    object().set_local_scale({k, k, 1.0f});
-    co_await engine::next_frame();
   }
 }
 

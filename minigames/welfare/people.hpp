@@ -93,7 +93,6 @@ class WelfareButton final : public engine::Component, public InputLock {
   static engine::Object* lowest_person(const engine::Object* creator);
 
  private:
-  engine::Sequence press_feel();
   engine::SequenceHandle feel_;
   FrameLinks links() const { return {_Combo, _ComboShadow, _decision, _timeBar}; }
 };

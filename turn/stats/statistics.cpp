@@ -49,4 +49,12 @@ void store_stat(engine::Store& store, int barnum) {
   }
 }
 
+void add_to_stat(engine::Store& store, int barnum, float change) {
+  float& v = stat_field(barnum);
+  v += change;
+  if (v < 0.0f) v = 0.0f;
+  if (v > 100.0f) v = 100.0f;
+  store_stat(store, barnum);
+}
+
 }  // namespace mandate

@@ -19,5 +19,8 @@ float& stat_field(int barnum);
 std::string stat_key(int barnum);
 // Writes the record's value of the statistic to its key.
 void store_stat(engine::Store& store, int barnum);
+// Adds `change` to a 0..100 statistic (barnum 1..3), keeps it within 0..100 and stores it: for the
+// yearly scenes, which change a statistic without its bar.
+void add_to_stat(engine::Store& store, int barnum, float change);
 
 }  // namespace mandate
