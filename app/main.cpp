@@ -8,10 +8,12 @@
 
 #include "core/game.hpp"
 #include "core/global_fields.hpp"
+#include "core/text_catalogue.hpp"
 #include "engine/audio/openal_audio.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/sdl_renderer.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "engine/assets.hpp"
 #include "engine/settings.hpp"
@@ -146,6 +148,12 @@ int main(int argc, char** argv) {
     std::cerr << "mandate: " << e.what() << '\n';
     return 1;
   }
+  // Every text table is read once at start-up: a missing or malformed one is named here, and with
+  // MANDATE_STRICT_ASSETS set (tests) the game refuses to start instead of playing on without it.
+  const std::vector<std::string> table_problems = core::check_text_tables();
+  for (const std::string& p : table_problems) std::cerr << "mandate: " << p << '\n';
+  if (!table_problems.empty() && engine::strict_assets_from_environment()) return 1;
+
   const std::string ads_mode = flags->ads;
   // The overlays speak the game's language: Korean on a Korean device, English otherwise.
   const int language = engine::is_korean(flags->lang.empty() ? eng.device().system_language() : flags->lang) ? 0 : 1;

@@ -16,6 +16,14 @@
 
 namespace mandate {
 
+namespace {
+// The end of the prologue: the first key, whatever was there before, and the main menu.
+void finish_prologue(engine::Engine& e) {
+  keys::write_int(e.store(), keys::key, 1);
+  e.scenes().load(std::string(scene::main_menu));
+}
+}  // namespace
+
 using GlobalMember::Global;
 
 namespace {
@@ -135,8 +143,7 @@ engine::Sequence prolgue_image::fade_out() {
   }
   if (obnum == kLastPicture) {
     co_await engine::seconds(1.0);
-    keys::write_int(engine().store(), keys::key, 1);  // the first key, whatever was there before
-    engine().scenes().load(std::string(scene::main_menu));
+    finish_prologue(engine());
     co_return;
   }
   if (obnum == 0) {
@@ -174,6 +181,13 @@ void prolgue_text::go() {
 engine::Sequence prolgue_text::typing() {
   if (textnum < 0 || textnum >= static_cast<int>(texts.size())) co_return;
   textc = texts[static_cast<std::size_t>(textnum)];
+  if (textc.empty()) {
+    // The story's texts could not be read (the table was named on the log): without them the
+    // pictures would wait for covers that never come, so the first start goes on to the menu.
+    co_await engine::seconds(1.0);
+    finish_prologue(engine());
+    co_return;
+  }
   while (charnum < textLength[static_cast<std::size_t>(textnum)]) {
     text = engine::utf8::prefix(textc, static_cast<std::size_t>(charnum + 1));
     if (textmesh != nullptr) textmesh->text = text;

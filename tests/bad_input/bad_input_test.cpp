@@ -274,13 +274,9 @@ TEST(BadInputAssets, AMissingLoadingTableIsNamedAndTheGameStillGetsThrough) {
   EXPECT_NE(r.err.find(r.missing), std::string::npos) << r.err;
 }
 
-// Bug (frontend/prologue/prologue_components.cpp): without assets/text/prologue.json the game logs
-// "error: .../text/prologue.json: text table not found" and then stays in "S_prologue" for good on a
-// first start: the slide show only hands over to "1_main" after its last text, there is nothing to
-// tap and the back key does nothing. Steps: copy assets/, delete text/prologue.json, run
-// `MANDATE_ASSETS=copy mandate --headless --driver --data-dir EMPTY` with "step 1", "wait 400",
-// "scene": "S_prologue" (with the table: "1_main" after about 60 s).
-TEST(BadInputAssets, DISABLED_AMissingPrologueTableIsNamedAndTheFirstStartStillReachesTheMenu) {
+// Without the prologue's texts the story cannot be told: the table is named and a first start goes on
+// to the main menu instead of waiting for covers that never come.
+TEST(BadInputAssets, AMissingPrologueTableIsNamedAndTheFirstStartStillReachesTheMenu) {
   const auto r = run_without("text/prologue.json", false, {"wait 400"});
   EXPECT_NE(r.err.find(r.missing), std::string::npos) << r.err;
   EXPECT_EQ(r.scene, std::string(mandate::scene::main_menu)) << r.err;
@@ -293,13 +289,8 @@ TEST(BadInputAssets, StrictAMissingPictureStopsTheGameNamingTheFile) {
   EXPECT_NE(r.err.find(r.missing), std::string::npos) << r.err;
 }
 
-// Bug (engine/text/text_table.cpp and its callers): MANDATE_STRICT_ASSETS=1 makes only a missing
-// picture fatal. Without assets/text/loading_tips.json the game logs
-// "error: .../text/loading_tips.json: text table not found" and plays on with empty texts, so a
-// test build never fails on a missing table. Steps: copy assets/, delete text/loading_tips.json, run
-// `MANDATE_ASSETS=copy MANDATE_STRICT_ASSETS=1 mandate --headless --driver` with "step 1",
-// "load S_ingame_loading", "wait 10", "quit": exit code 0.
-TEST(BadInputAssets, DISABLED_StrictAMissingTableStopsTheGameNamingTheFile) {
+// With strict checking a missing table stops the game at start-up, named, as a missing picture does.
+TEST(BadInputAssets, StrictAMissingTableStopsTheGameNamingTheFile) {
   const auto r = run_without("text/loading_tips.json", true, {"load S_ingame_loading", "step 2", "let it load", "wait 2"});
   EXPECT_NE(r.exit_code, 0) << "the game went on without the table";
   EXPECT_NE(r.err.find(r.missing), std::string::npos) << r.err;
