@@ -173,6 +173,7 @@ int main(int argc, char** argv) {
   mandate::start_game(eng);
 
   if (flags->driver) {
+    eng.scenes().wait_for_background_loads = true;
     mandate::GlobalFields fields;
     engine::Driver driver(eng, fields);
     driver.draw_each_command = !flags->headless;

@@ -59,6 +59,9 @@ std::shared_ptr<AsyncLoad> Scenes::load_async(const std::string& name) {
 }
 
 bool Scenes::apply_pending() {
+  if (async_ && wait_for_background_loads && !async_->ready_.load() && async_->worker_.joinable()) {
+    async_->worker_.join();
+  }
   if (async_ && async_->ready_.load() && async_->allow_activation && !pending_) {
     if (async_->worker_.joinable()) async_->worker_.join();
     std::shared_ptr<AsyncLoad> done = std::move(async_);

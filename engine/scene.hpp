@@ -64,6 +64,11 @@ class Scenes {
   // Called by the engine at the end of the frame: performs a due switch. True when it switched.
   bool apply_pending();
 
+  // When true, the end of every frame waits for a background load still preparing, so a load takes
+  // the same number of ticks on any machine (the driver sets it: its runs must be repeatable; a real
+  // window keeps it false so that loading never stalls a frame).
+  bool wait_for_background_loads = false;
+
   // Called once after each switch with the new scene's name.
   std::vector<std::function<void(const std::string&)>> on_loaded;
 

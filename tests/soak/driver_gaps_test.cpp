@@ -43,13 +43,9 @@ TEST_F(SoakDriverPaths, EveryPathTouchablesGivesInASceneIsTappable) {
   for (const auto& p : paths) EXPECT_EQ(drive("tap " + p).rfind("error", 0), std::string::npos) << p;
 }
 
-// Bug (engine/scene.cpp with the driver): a loading screen hands over when its background load has
-// finished in wall time, and the driver runs ticks as fast as it can, so the number of game seconds a
-// loading screen lasts depends on the machine: with the sanitizer build "S_ingame_loading" lasted
-// 673 game seconds (0.25 s of wall time) instead of 4, and the soak had to sleep to get past it. A
-// run with the same seed and commands is not repeatable while this fails. The driver could wait for
-// a pending background load before each tick (the game would see a frame that took that long).
-TEST(SoakDriverTime, DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun) {
+// A run with the same seed and commands is repeatable: a loading screen lasts the same game time
+// however fast the machine prepares the next scene.
+TEST(SoakDriverTime, ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun) {
   testing_support::TempDir dir;
   quality::DriverSession game(quality::driver_args(dir.path(), 1), dir.path() / "stderr.txt");
   ASSERT_EQ(game.ask("step 1"), "ok");
