@@ -90,10 +90,8 @@ void build_lobby_scene(engine::Engine& e, engine::Object& scene_root) {
 
   auto& mark = root.add_child("OxAni");
   mark.set_local_position({0.0f, 0.0f, 0.5f});
-  picture(mark, "lobby/mark_x", {2.8f, 2.8f});
-  auto& ox = mark.add_component<OxAni>();
-  ox._O = "lobby/mark_o";
-  ox._X = "lobby/mark_x";
+  picture(mark, "welfare/mark_o", {2.8f, 2.8f});
+  mark.add_component<OxAni>();  // the welfare's O and X marks
 
   frame.add_combo();
   frame.add_time_bar();

@@ -94,7 +94,7 @@ TEST_P(LobbyCaught, ATickWhileWatchedStopsBothAgentsAndCostsTwoFailuresAndSixSec
   EXPECT_FALSE(agent_at(0).passing());
   EXPECT_FALSE(agent_at(1).passing());
   const engine::Object* mark = engine().find("11_Lobby/OxAni");
-  EXPECT_EQ(mark->get_component<engine::Sprite>()->picture, "lobby/mark_x");
+  EXPECT_EQ(mark->get_component<engine::Sprite>()->picture, "welfare/mark_x");
   EXPECT_LT(mark->local_position().z, 0.0f);
 
   // Still held and no longer watched: nothing passes until a new touch.
