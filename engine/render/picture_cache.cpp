@@ -223,6 +223,28 @@ Vec2 PictureCache::natural_size(const std::string& picture) {
   return {};
 }
 
+namespace {
+// Whether every pixel of a 32-bit surface is fully opaque (read once, when its texture is made).
+bool fully_opaque(SDL_Surface* s) {
+  if (s->format->Amask == 0) return true;
+  if (s->format->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  const Uint32 amask = s->format->Amask;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] & amask) != amask) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+}  // namespace
+
 SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, std::uint64_t frame) {
   const float scale = raster_scale();
   auto it = textures_.find(picture);
@@ -258,6 +280,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
     fail(picture, error);
     return nullptr;
   }
+  const bool is_opaque = fully_opaque(surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
   SDL_FreeSurface(surface);
   if (t == nullptr) {
@@ -266,7 +289,11 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (it != textures_.end()) SDL_DestroyTexture(it->second.texture);
+  if (it != textures_.end()) {
+    opaque_.erase(it->second.texture);
+    SDL_DestroyTexture(it->second.texture);
+  }
+  if (is_opaque) opaque_.insert(t);
   textures_[picture] = {t, scale, frame};
   return t;
 }
@@ -274,6 +301,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
 void PictureCache::evict(std::uint64_t before_frame) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.last_frame < before_frame) {
+      opaque_.erase(it->second.texture);
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
@@ -284,6 +312,7 @@ void PictureCache::evict(std::uint64_t before_frame) {
 
 void PictureCache::drop_textures() {
   for (auto& [name, t] : textures_) SDL_DestroyTexture(t.texture);
+  opaque_.clear();
   textures_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/math.hpp"
 
@@ -44,6 +45,9 @@ class PictureCache {
   void drop_textures();
 
   std::uint64_t rasterisations() const { return rasterisations_.load(); }
+  // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
+  // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
+  bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
 
  private:
   struct Entry {
@@ -72,6 +76,7 @@ class PictureCache {
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> reported_;
   std::unordered_map<std::string, TextureEntry> textures_;  // main thread only
+  std::unordered_set<SDL_Texture*> opaque_;                  // main thread only
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ struct SdlRenderer::Impl {
   // than the same rectangle as blended triangles, so plain boxes that are not turned become rects.
   // Upright pictures (mirrored ones too, as in a card seen from behind) become flipped copies, which
   // SDL blits several times faster than the same quad as triangles.
-  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended, copy };
+  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended, copy, copy_opaque };
   std::vector<SDL_Vertex> verts;        // four per quad
   std::vector<SDL_Texture*> quad_tex;   // one per quad, nullptr for a plain box
   std::vector<Call> quad_call;          // one per quad
@@ -100,7 +100,7 @@ struct SdlRenderer::Impl {
       const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
       const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
       quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
-      quad_call.push_back(Call::copy);
+      quad_call.push_back(pictures.opaque(tex) ? Call::copy_opaque : Call::copy);
       quad_flip.push_back(static_cast<Uint8>((p[0].x > p[1].x ? SDL_FLIP_HORIZONTAL : 0) |
                                              (p[0].y > p[3].y ? SDL_FLIP_VERTICAL : 0)));
       return;
@@ -261,6 +261,15 @@ struct SdlRenderer::Impl {
       if (call[q] == Call::geometry) {
         if (mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(r, tex[q], &v[q * 4], 4, kQuadIndices, 6);
+        continue;
+      }
+      if (call[q] == Call::copy_opaque) {
+        // A picture without transparency goes down without blending, then blends again for others.
+        SDL_SetTextureColorMod(tex[q], 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex[q], 255);
+        SDL_SetTextureBlendMode(tex[q], SDL_BLENDMODE_NONE);
+        SDL_RenderCopyExF(r, tex[q], nullptr, &rect[q], 0.0, nullptr, static_cast<SDL_RendererFlip>(flip[q]));
+        SDL_SetTextureBlendMode(tex[q], SDL_BLENDMODE_BLEND);
         continue;
       }
       if (call[q] == Call::copy) {
