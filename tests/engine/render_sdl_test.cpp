@@ -296,3 +296,33 @@ TEST_F(RenderSdl, APlainPictureAfterATintedCopyOfItKeepsItsOwnColours) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderSdl, AnOpaquePictureCopiedPlainlyStillBlendsWhereItIsSeeThrough) {
+  auto e = make_engine();
+  ASSERT_NE(e, nullptr);
+  Object& root = e->scene_root();
+  Object& backdrop = root.add_child("backdrop");
+  backdrop.set_local_position({0, 0, 10});
+  backdrop.add_component<Sprite>("", Vec2{7.2f, 12.8f});  // white
+  Object& plain = root.add_child("plain");  // copied without blending: exact colours
+  plain.set_local_position({-1.5f, 0, 0});
+  plain.add_component<Sprite>("halves");
+  Object& faded = root.add_child("faded");  // the same picture at half opacity must still blend
+  faded.set_local_position({1.5f, 0, 0});
+  faded.add_component<Sprite>("halves").color = {1, 1, 1, 0.5f};
+  for (int frame = 0; frame < 2; ++frame) {
+    e->draw();
+    std::vector<std::uint32_t> px;
+    std::string error;
+    ASSERT_TRUE(sdl->read_canvas(px, error)) << error;
+    auto at = [&](int x, int y) { return rgb(px[y * 720 + x]); };
+    EXPECT_TRUE(near(at(160, 640), {255, 0, 0}, 12)) << "frame " << frame;
+    EXPECT_TRUE(near(at(460, 640), {255, 128, 128}, 24)) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace engine
