@@ -126,7 +126,10 @@ void Engine::tick() {
   if (backends_.ads) backends_.ads->tick();
   if (backends_.game_service) backends_.game_service->tick();
   run_destruction();
-  if (scenes_.apply_pending()) backends_.store->checkpoint();
+  if (scenes_.apply_pending()) {
+    backends_.store->checkpoint();
+    backends_.renderer->scene_changed();
+  }
   backends_.store->end_of_tick();
 }
 

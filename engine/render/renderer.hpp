@@ -26,6 +26,8 @@ class Renderer {
                                 const std::function<void(float)>& progress) = 0;
   // The natural size of a picture in scene units, {0, 0} when unknown.
   virtual Vec2 picture_size(std::string_view picture) = 0;
+  // A new scene has replaced the old one: what the next frame does not draw may be let go.
+  virtual void scene_changed() {}
 };
 
 class NullRenderer final : public Renderer {

@@ -70,6 +70,7 @@ struct SdlRenderer::Impl {
   std::vector<Call> quad_call;          // one per quad
   std::vector<SDL_FRect> quad_rect;     // one per quad, used by the fills and copies
   std::vector<Uint8> quad_flip;         // one per quad, SDL_RendererFlip of a copy
+  bool evict_after_frame = false;       // a scene switch happened: drop what the next frame leaves unused
   Letterbox box;
   SDL_Rect canvas_rect{0, 0, kCanvasWidth, kCanvasHeight};
   float pending_scale = 0.0f;  // a new output density waiting to settle
@@ -290,6 +291,13 @@ struct SdlRenderer::Impl {
   }
 
   void end_frame() {
+    if (evict_after_frame) {
+      // The first frame of a new scene has marked what it uses; the old scene's textures go now
+      // rather than living on beside the new ones.
+      evict_after_frame = false;
+      texts.evict(frame);
+      pictures.evict(frame);
+    }
     if (frame % 60 == 0) {
       if (frame > kTextKeepFrames) texts.evict(frame - kTextKeepFrames);
       if (frame > kPictureKeepFrames) pictures.evict(frame - kPictureKeepFrames);
@@ -300,6 +308,8 @@ struct SdlRenderer::Impl {
 
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::scene_changed() { impl_->evict_after_frame = true; }
 
 void SdlRenderer::draw(const Engine& engine) {
   impl_->build(engine);

@@ -43,6 +43,7 @@ class SdlRenderer final : public Renderer {
   void prepare_pictures(const std::vector<std::string>& pictures,
                         const std::function<void(float)>& progress) override;
   Vec2 picture_size(std::string_view picture) override;
+  void scene_changed() override;
 
   RenderStats stats() const;
   // The last drawn frame as 720 x 1280 pixels 0xRRGGBBAA, row by row from the top.
