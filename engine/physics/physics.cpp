@@ -76,7 +76,9 @@ void Physics::step(std::vector<Object*>& live, float dt) {
       const Shape& b = shapes[j];
       if (a.obj == b.obj || (!a.has_body && !b.has_body)) continue;
       if (!overlap(a, b)) continue;
-      auto key = std::minmax(a.obj->id(), b.obj->id());
+      // By value: std::minmax of two temporaries would hand back references to them.
+      const std::uint64_t ia = a.obj->id(), ib = b.obj->id();
+      const std::pair<std::uint64_t, std::uint64_t> key{std::min(ia, ib), std::max(ia, ib)};
       if (!now.insert(key).second) continue;
       if (touching_.count(key) == 0) begun.emplace_back(a.obj, b.obj);
     }
