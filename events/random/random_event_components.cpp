@@ -241,6 +241,31 @@ void event_ran_result_cost::show() {
   object().set_local_scale({k, k, 1.0f});
 }
 
+namespace {
+// A result line shaped by the related policies: after 40 frames it grows (0.0005 a frame) to its peak,
+// takes its new value there, and shrinks back to its resting size.
+template <class Show, class AtPeak>
+engine::Sequence pulse_to_new_value(int& frame, bool& plusbool, float& s, Show show, AtPeak at_peak) {
+  for (frame = 0; frame < 40; ++frame) co_await engine::next_frame();
+  while (plusbool) {
+    s += 0.0005f;
+    if (s > 0.045f) {
+      plusbool = false;
+      at_peak();
+    }
+    show();
+    co_await engine::next_frame();
+  }
+  while (s >= 0.04f) {
+    s -= 0.0005f;
+    show();
+    co_await engine::next_frame();
+  }
+  s = 0.04f;
+  show();
+}
+}  // namespace
+
 void event_ran_result_cost::on_enable() {
   applied = true;
   if (running_.valid()) stop_sequence(running_);
@@ -266,23 +291,8 @@ void event_ran_result_cost::on_enable() {
 
 engine::Sequence event_ran_result_cost::run() {
   if (effectnum_0 > 0 || effectnum_1 > 0) {
-    for (frame = 0; frame < 40; ++frame) co_await engine::next_frame();
-    while (plusbool) {
-      s += 0.0005f;
-      if (s > 0.045f) {
-        plusbool = false;
-        cost = softened_cost(cost, effectnum_0, effectnum_1);
-      }
-      show();
-      co_await engine::next_frame();
-    }
-    while (s >= 0.04f) {
-      s -= 0.0005f;
-      show();
-      co_await engine::next_frame();
-    }
-    s = 0.04f;
-    show();
+    co_await pulse_to_new_value(frame, plusbool, s, [this] { show(); },
+                                [this] { cost = softened_cost(cost, effectnum_0, effectnum_1); });
   } else {
     co_await engine::next_frame();
   }
@@ -350,23 +360,8 @@ void event_ran_result_effect::on_enable() {
 
 engine::Sequence event_ran_result_effect::run() {
   if (effectnum_0 > 0 || effectnum_1 > 0) {
-    for (frame = 0; frame < 40; ++frame) co_await engine::next_frame();
-    while (plusbool) {
-      s += 0.0005f;
-      if (s > 0.045f) {
-        plusbool = false;
-        statnum = policy_adjusted_change(statnum, effectnum_0 + effectnum_1, yes_);
-      }
-      show();
-      co_await engine::next_frame();
-    }
-    while (s >= 0.04f) {
-      s -= 0.0005f;
-      show();
-      co_await engine::next_frame();
-    }
-    s = 0.04f;
-    show();
+    co_await pulse_to_new_value(frame, plusbool, s, [this] { show(); },
+                                [this] { statnum = policy_adjusted_change(statnum, effectnum_0 + effectnum_1, yes_); });
   } else {
     co_await engine::next_frame();
   }
