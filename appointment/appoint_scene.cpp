@@ -23,6 +23,7 @@
 #include "engine/touch_area.hpp"
 #include "minigames/frame/ending.hpp"
 #include "minigames/frame/sound.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
@@ -35,12 +36,6 @@ constexpr engine::Vec2 kCardSize = {6.4f, 3.1f};
 constexpr float kFaceDepth = 0.04f;   // portrait and words, in front of the résumé paper once turned
 constexpr float kPaperDepth = 0.02f;  // the résumé paper, in front of the back once turned
 const engine::Vec3 kFaceTurn = {0.0f, 180.0f, 0.0f};
-
-engine::Sprite& picture(engine::Object& o, const char* name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 engine::Label& ink_label(engine::Object& o, std::string text, float px, engine::TextAlign align) {
   auto& l = o.add_component<engine::Label>(std::move(text), px);

@@ -15,16 +15,11 @@
 #include "minigames/dinner/dinner.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr engine::Vec2 kLeaderSize = {2.7f, 3.6f};
 constexpr engine::Vec2 kDishSize = {2.2f, 1.76f};

@@ -16,16 +16,11 @@
 #include "minigames/foreign_visit/visit.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const char* name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr float kMapY = 0.9f;
 constexpr engine::Vec2 kMapSize = {7.2f, 8.0f};

@@ -16,16 +16,11 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/lobby/lobby.hpp"
 #include "minigames/minigame_builders.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr std::array<float, 2> kAgentX = {-1.4f, 1.4f};
 constexpr float kAgentY = -1.75f;

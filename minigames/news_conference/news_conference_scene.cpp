@@ -21,16 +21,11 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/news_conference/news_conference.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr engine::Vec3 kLeaderAt = {0.0f, 2.0f, 0.0f};
 constexpr engine::Vec2 kButtonSize = {3.0f, 2.1f};

@@ -17,16 +17,11 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/protest/protest.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const char* name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 struct ButtonPlace {
   const char* name;

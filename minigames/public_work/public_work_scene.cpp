@@ -15,6 +15,7 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/public_work/public_work.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
@@ -25,12 +26,6 @@ constexpr int kLayers = 6;
 constexpr int kBursts = 3;
 constexpr int kStonesPerBurst = 6;
 constexpr engine::Vec2 kButtonSize = {3.4f, 1.5f};
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 std::string layer_picture(int layer, int state) {
   return "public_work/layer_" + std::to_string(layer) + "_" + std::to_string(state);

@@ -18,16 +18,11 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/purge/purge.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr std::array<float, 3> kColumns = {-2.25f, 0.0f, 2.25f};
 constexpr std::array<float, 3> kRows = {1.75f, -0.85f, -3.45f};

@@ -13,16 +13,11 @@
 #include "engine/touch_area.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/tax_down/document.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const char* name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 struct ArrowPlace {
   float x, y, turn;  // turn: degrees about z from the picture, which points up

@@ -14,16 +14,11 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/tax_up/document.hpp"
 #include "minigames/tax_up/stamp.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const char* name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 // Slot centres on the form picture (560 x 420 px, slots at x 106, 276, 446 and y 216).
 constexpr std::array<float, 3> kSlotX = {-1.74f, -0.04f, 1.66f};

@@ -16,16 +16,11 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/tv/tv.hpp"
+#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
-
-engine::Sprite& picture(engine::Object& o, const std::string& name, engine::Vec2 size) {
-  auto& s = o.add_component<engine::Sprite>(name, size);
-  s.color = {1.0f, 1.0f, 1.0f, 1.0f};
-  return s;
-}
 
 constexpr float kLaneY = -2.35f;  // the notes' height and the target's
 constexpr engine::Vec2 kLeaderSize = {2.7f, 3.6f};
