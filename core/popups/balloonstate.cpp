@@ -44,6 +44,20 @@ const PopupPlace* popup_named(std::string_view name) {
   return nullptr;
 }
 
+engine::Object* find_popup_near(engine::Object& from, std::string_view name) {
+  for (engine::Object* o = &from; o != nullptr; o = o->parent()) {
+    if (o->name() == name) return o;
+    if (engine::Object* c = o->find_child(name)) return c;
+  }
+  return nullptr;
+}
+
+int popup_draw(engine::Object& from, std::string_view name) {
+  engine::Object* popup = find_popup_near(from, name);
+  auto* b = popup != nullptr ? popup->get_component<balloonstate>() : nullptr;
+  return b != nullptr ? b->ran_eventnum : 0;
+}
+
 const std::string& balloonstate::interstitial_unit() {
   if (!unit_read_) {
     unit_read_ = true;

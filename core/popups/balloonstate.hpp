@@ -29,6 +29,12 @@ const PopupPlace* popup_named(std::string_view name);
 
 inline constexpr float kPopupHiddenX = 8.0f;
 
+// The popup object `name` seen from one of its own children or from anywhere near it: `from` itself,
+// an ancestor, or a direct child of one; nullptr when none is found.
+engine::Object* find_popup_near(engine::Object& from, std::string_view name);
+// The random draw `ran_eventnum` that popup `name` made when it last opened (0 without the popup).
+int popup_draw(engine::Object& from, std::string_view name);
+
 class balloonstate final : public engine::Component {
  public:
   ENGINE_COMPONENT("balloonstate")

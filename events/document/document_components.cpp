@@ -83,20 +83,9 @@ const std::vector<DocumentInfo>& document_policies() {
   return docs;
 }
 
-engine::Object* find_event_document(engine::Object& from) {
-  for (engine::Object* o = &from; o != nullptr; o = o->parent()) {
-    if (o->name() == "5_event_document") return o;
-    if (engine::Object* c = o->find_child("5_event_document")) return c;
-  }
-  return nullptr;
-}
+engine::Object* find_event_document(engine::Object& from) { return find_popup_near(from, "5_event_document"); }
 
-int current_document(engine::Object& from) {
-  engine::Object* popup = find_event_document(from);
-  if (popup == nullptr) return 0;
-  auto* b = popup->get_component<balloonstate>();
-  return b != nullptr ? b->ran_eventnum : 0;
-}
+int current_document(engine::Object& from) { return popup_draw(from, "5_event_document"); }
 
 float document_gain(bool money_policy, int draw) {
   return money_policy ? static_cast<float>(draw) : 0.1f * static_cast<float>(draw);

@@ -52,20 +52,9 @@ void count_answer(engine::Store& store, const char* counter, int above, const ch
 
 }  // namespace
 
-engine::Object* find_event_ran(engine::Object& from) {
-  for (engine::Object* o = &from; o != nullptr; o = o->parent()) {
-    if (o->name() == "4_event_ran") return o;
-    if (engine::Object* c = o->find_child("4_event_ran")) return c;
-  }
-  return nullptr;
-}
+engine::Object* find_event_ran(engine::Object& from) { return find_popup_near(from, "4_event_ran"); }
 
-int current_random_event(engine::Object& from) {
-  engine::Object* popup = find_event_ran(from);
-  if (popup == nullptr) return 0;
-  auto* b = popup->get_component<balloonstate>();
-  return b != nullptr ? b->ran_eventnum : 0;
-}
+int current_random_event(engine::Object& from) { return popup_draw(from, "4_event_ran"); }
 
 // ---- Popup 4 --------------------------------------------------------------------------------------
 
