@@ -36,13 +36,6 @@ class Dinner : public testing_support::HeadlessEngine {
     step(1);
     for (int i = 0; i < 1000 && engine().time_scale() != 1.0f; ++i) step(1);
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
   food& dish(int k) { return part<food>("food_" + std::to_string(k)); }
   mandate::foodmanager& row() { return part<mandate::foodmanager>("foodmanager"); }
   mandate::dinner_president& leader() { return part<mandate::dinner_president>("president"); }

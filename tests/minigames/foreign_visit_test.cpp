@@ -46,18 +46,6 @@ class ForeignVisit : public testing_support::HeadlessEngine {
     load();
     until_play();
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
   airplane& plane() { return part<airplane>("airplane"); }
   visit_gauge& gauge() { return part<visit_gauge>("visit_gauge"); }
   mandate::visit_button& button() { return part<mandate::visit_button>("visit_button"); }

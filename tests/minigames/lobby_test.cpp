@@ -36,13 +36,6 @@ class Lobby : public testing_support::HeadlessEngine {
     for (int i = 0; i < 1000 && engine().time_scale() != 1.0f; ++i) step(1);
     ASSERT_EQ(engine().time_scale(), 1.0f);
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
   agent& agent_at(int i) { return part<agent>("agents/agent_" + std::to_string(i)); }
   culprit& onlooker() { return part<culprit>("culprit"); }
   mandate::MiniGameTimebar& bar() { return part<mandate::MiniGameTimebar>("MiniGameTimebar"); }

@@ -43,11 +43,6 @@ class Media : public testing_support::HeadlessEngine {
     step(1);
     for (int n = 0; n < 1000 && engine().time_scale() != 1.0f; ++n) step(1);
   }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
   picture_select& photo(int i) { return *obj("picture/#" + std::to_string(i)).get_component<picture_select>(); }
   void touch(int i) { ASSERT_EQ(tap("picture_" + std::to_string(i)), "ok"); }
   const engine::Label& quest_line() { return *obj("media_quest").get_component<engine::Label>(); }

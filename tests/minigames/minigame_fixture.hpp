@@ -54,11 +54,6 @@ class TaxUpScene : public testing_support::HeadlessEngine {
     if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
     return *c;
   }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
 
   mandate::FrameLinks links() {
     return {&obj("Combo"), &obj("Combo_shadow"), &obj("Decision"), &obj("MiniGameTimebar")};

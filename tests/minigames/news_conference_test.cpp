@@ -34,18 +34,6 @@ class NewsConference : public testing_support::HeadlessEngine {
     step(1);
     for (int i = 0; i < 1000 && engine().time_scale() != 1.0f; ++i) step(1);
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
   mandate::mikemanager& launcher() { return part<mandate::mikemanager>("mikemanager"); }
   mandate::MiniGameTimebar& bar() { return part<mandate::MiniGameTimebar>("MiniGameTimebar"); }
   engine::Object& mic(int i) { return *obj("mikemanager").child(static_cast<std::size_t>(i)); }

@@ -36,18 +36,6 @@ class Protest : public testing_support::HeadlessEngine {
     for (int i = 0; i < 1000 && engine().time_scale() != 1.0f; ++i) step(1);
     ASSERT_EQ(engine().time_scale(), 1.0f);
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
   Protest_people& crowd() { return part<Protest_people>("Protest_people"); }
   mandate::MiniGameTimebar& bar() { return part<mandate::MiniGameTimebar>("MiniGameTimebar"); }
   engine::Color tint(const std::string& path) { return obj(path).get_component<engine::Sprite>()->color; }

@@ -29,11 +29,6 @@ class PublicWork : public testing_support::HeadlessEngine {
     step(1);
     for (int n = 0; n < 1000 && engine().time_scale() != 1.0f; ++n) step(1);
   }
-  engine::Object& obj(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
-    return *o;
-  }
   void press(int times) {
     for (int i = 0; i < times; ++i) ASSERT_EQ(tap("downbutton"), "ok");
   }

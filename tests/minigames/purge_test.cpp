@@ -46,13 +46,6 @@ class Purge : public testing_support::HeadlessEngine {
     engine().random().queue_int(show);
     engine().random().queue_int(rest);
   }
-  template <class T>
-  T& part(const std::string& path) {
-    engine::Object* o = engine().find(path);
-    T* c = o != nullptr ? o->get_component<T>() : nullptr;
-    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
-    return *c;
-  }
   defendant& first() { return part<defendant>("defendants/defendant_0"); }
   mandate::MiniGameTimebar& bar() { return part<mandate::MiniGameTimebar>("MiniGameTimebar"); }
   float elapsed() { return 2400.0f - bar().timevalue; }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/global_fields.hpp"
@@ -47,6 +48,21 @@ class HeadlessEngine : public ::testing::Test {
 
   // Installs the whole game instead of an empty engine (for scene tests).
   void install_game();
+
+  // The object at `path` (as the driver finds it), or the component T on it; a missing one throws,
+  // which fails the test with the path named.
+  engine::Object& obj(const std::string& path) {
+    engine::Object* o = engine().find(path);
+    if (o == nullptr) throw std::runtime_error("no object '" + path + "'");
+    return *o;
+  }
+  template <class T>
+  T& part(const std::string& path) {
+    engine::Object* o = engine().find(path);
+    T* c = o != nullptr ? o->get_component<T>() : nullptr;
+    if (c == nullptr) throw std::runtime_error("no component on '" + path + "'");
+    return *c;
+  }
 
  private:
   std::uint64_t seed_;
