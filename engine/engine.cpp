@@ -170,6 +170,8 @@ void Engine::run_input() {
         input_.pointer_ = e.point;
         break;
       case InputKind::back_key:
+        // A service screen on top (leaderboard, achievements) takes the key for itself.
+        if (backends_.game_service && backends_.game_service->take_back_key()) break;
         input_.back_down_ = true;
         break;
       case InputKind::text_input:

@@ -36,6 +36,9 @@ class GameService {
   virtual void report_score(const std::string& board, std::int64_t score) = 0;
   virtual void show_achievements() = 0;
   virtual void show_leaderboard() = 0;
+  // The back key while one of the service's own screens is up: it closes that screen and nothing
+  // else sees the key. False when no screen of the service is showing.
+  virtual bool take_back_key() { return false; }
   virtual void tick() = 0;
 };
 

@@ -207,6 +207,13 @@ void StandInGameService::fill_page(Object& root) {
   changed_tick_ = engine_.clock().tick();
 }
 
+bool StandInGameService::take_back_key() {
+  if (!screen_open()) return false;
+  // Closes as the close button does, in this tick's service step once the screen has settled.
+  *close_pressed_ = true;
+  return true;
+}
+
 bool StandInGameService::settled() const { return engine_.clock().tick() > changed_tick_; }
 
 void StandInGameService::close_screen() {

@@ -113,6 +113,7 @@ class StandInGameService final : public GameService {
   void report_score(const std::string& board, std::int64_t score) override;
   void show_achievements() override;
   void show_leaderboard() override;
+  bool take_back_key() override;
   void tick() override;
 
   // What the save holds: the percent of an achievement (0 when never reported), the best score.

@@ -1,12 +1,14 @@
 // The device back key in the office, the selection, the main menu and a minigame.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/global.hpp"
 #include "core/ui/backbutton.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/engine.hpp"
+#include "engine/services/stand_ins.hpp"
 #include "tests/support/headless_game.hpp"
 
 namespace {
@@ -115,6 +117,30 @@ TEST_F(BackKeyTest, MainMenuClosesItsPanelAndQuitsWithNoneOpen) {
   EXPECT_FALSE(engine().quit_requested());
   press_back();
   EXPECT_TRUE(engine().quit_requested());
+}
+
+// The leaderboard or achievements screen lies over everything and survives scene loads: while it is
+// up, the back key closes it and reaches nothing beneath.
+TEST_F(BackKeyTest, AServiceScreenTakesTheBackKeyForItself) {
+  auto owned = std::make_unique<engine::StandInGameService>(engine(), engine::GameServiceSettings{});
+  engine::StandInGameService& service = *owned;
+  engine().set_game_service(std::move(owned));
+  load_scene("1_main", stub_scene);
+  for (const bool achievements : {false, true}) {
+    SCOPED_TRACE(achievements ? "achievements" : "leaderboard");
+    Global::balloonstate = 1;
+    achievements ? service.show_achievements() : service.show_leaderboard();
+    step();
+    ASSERT_TRUE(service.screen_open());
+    press_back();
+    EXPECT_FALSE(service.screen_open());
+    EXPECT_EQ(Global::balloonstate, 1) << "the panel beneath stays open";
+    EXPECT_FALSE(engine().quit_requested());
+  }
+  press_back();
+  EXPECT_EQ(Global::balloonstate, -1);
+  press_back();
+  EXPECT_TRUE(engine().quit_requested()) << "with the screen gone the key works as before";
 }
 
 TEST_F(BackKeyTest, MinigameIsNeitherLeftNorUnpaused) {
