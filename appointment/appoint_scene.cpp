@@ -16,6 +16,7 @@
 #include "appointment/appoint_texts.hpp"
 #include "core/global.hpp"
 #include "core/scenes.hpp"
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
@@ -23,7 +24,6 @@
 #include "engine/touch_area.hpp"
 #include "minigames/frame/ending.hpp"
 #include "minigames/frame/sound.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sdl_renderer.hpp"

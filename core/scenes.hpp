@@ -1,4 +1,4 @@
-// The builders of the game's scenes, registered by name in core/game.cpp.
+// The builders of the game's scenes, registered by name in app/game.cpp.
 #pragma once
 
 namespace engine {

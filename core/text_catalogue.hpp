@@ -21,10 +21,11 @@ std::span<const TextTableInfo> text_tables();
 inline constexpr std::size_t kQuizTerms = 49;
 inline constexpr std::size_t kQuizFacts = 85;
 
-// Loads every table and the hearings answers and returns one clear message per problem: a file
-// missing or malformed, a row count that differs, an empty text, a row lacking a text the others
-// have, a quiz answer other than 0 (O) or 1 (X) or not 67 of each, a quiz definition that does not
-// name the term of its knowledge card, a hearings answer other than 0, 1 or 2. Empty when all is well.
+// Loads every table and returns one clear message per problem: a file missing or malformed, a row
+// count that differs, an empty text, a row lacking a text the others have, a quiz answer other than
+// 0 (O) or 1 (X) or not 67 of each, a quiz definition that does not name the term of its knowledge
+// card. Empty when all is well. (The hearings answers have their own check beside their reader,
+// events::check_hearings_table; start-up runs both.)
 std::vector<std::string> check_text_tables();
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #include "events/hearings_table.hpp"
 
 #include <charconv>
+#include <sstream>
 
 #include "engine/assets.hpp"
 #include "engine/text/text_resource.hpp"
@@ -43,7 +44,8 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
     Line& answers = table.lines_[static_cast<std::size_t>(object)];
     answers.fill(kAnswerUnknown);
     if (line_start > text.size()) {
-      report(line_number, "missing line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
+      report(line_number,
+             "missing line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
       continue;
     }
     std::size_t line_end = text.find('\n', line_start);
@@ -51,7 +53,8 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
     const std::string_view line = text.substr(line_start, line_end - line_start);
     line_start = line_end + 1;
     if (trim(line).empty()) {
-      report(line_number, "empty line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
+      report(line_number,
+             "empty line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
       continue;
     }
 
@@ -69,7 +72,8 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
       }
       field_start = field_end + 1;
     }
-    if (!bad.empty()) report(line_number, "field(s) " + bad + " not an integer; answered \"I can't remember\"");
+    if (!bad.empty())
+      report(line_number, "field(s) " + bad + " not an integer; answered \"I can't remember\"");
     if (fields < kHearingQuestions) {
       report(line_number, "only " + std::to_string(fields) + " of " + std::to_string(kHearingQuestions) +
                               " fields; the rest answered \"I can't remember\"");
@@ -89,6 +93,24 @@ HearingsTable HearingsTable::load(std::ostream& log) {
     table.problems_.emplace_back(error.what());
     return table;
   }
+}
+
+std::vector<std::string> check_hearings_table() {
+  std::vector<std::string> problems;
+  std::ostringstream log;  // the same messages are collected below
+  const HearingsTable table = HearingsTable::load(log);
+  for (const std::string& problem : table.problems()) problems.push_back("hearings answers: " + problem);
+  for (int object = 0; object < kHearingObjects; ++object) {
+    for (int question = 0; question < kHearingQuestions; ++question) {
+      const int value = table.answer(object, question);
+      if (value < kAnswerYes || value > kAnswerUnknown) {
+        problems.push_back("hearings answers: line " + std::to_string(object + 1) + " field " +
+                           std::to_string(question) + ": " + std::to_string(value) +
+                           " is not 0 (yes), 1 (no) or 2 (can't remember)");
+      }
+    }
+  }
+  return problems;
 }
 
 }  // namespace events

@@ -1,4 +1,5 @@
-// The witnesses' truthful answers of the hearings: 36 hidden objects x 40 property questions, read from "Csv/hearings".
+// The witnesses' truthful answers of the hearings: 36 hidden objects x 40 property questions, read from
+// "Csv/hearings".
 #pragma once
 
 #include <array>
@@ -41,5 +42,9 @@ class HearingsTable final {
   std::array<Line, kHearingObjects> lines_{};
   std::vector<std::string> problems_;
 };
+
+// Loads "Csv/hearings" and returns one clear message per problem (as the start-up check of the text
+// tables does): the parse problems and every answer other than 0, 1 or 2. Empty when all is well.
+std::vector<std::string> check_hearings_table();
 
 }  // namespace events

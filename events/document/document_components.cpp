@@ -6,6 +6,7 @@
 #include "core/global.hpp"
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
+#include "core/leaderboard.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -13,7 +14,6 @@
 #include "engine/object.hpp"
 #include "engine/render/label.hpp"
 #include "events/random/random_event_rules.hpp"
-#include "turn/leaderboard.hpp"
 #include "turn/stats/stat_components.hpp"
 
 namespace mandate {
@@ -83,7 +83,9 @@ const std::vector<DocumentInfo>& document_policies() {
   return docs;
 }
 
-engine::Object* find_event_document(engine::Object& from) { return find_popup_near(from, "5_event_document"); }
+engine::Object* find_event_document(engine::Object& from) {
+  return find_popup_near(from, "5_event_document");
+}
 
 int current_document(engine::Object& from) { return popup_draw(from, "5_event_document"); }
 
@@ -95,7 +97,8 @@ float document_gain(bool money_policy, int draw) {
 
 void event_document_title::awake() {
   const auto& docs = document_policies();
-  for (std::size_t i = 0; i < docs.size() && i < _title.size(); ++i) _title[i] = docs[i].title.in(Global::language);
+  for (std::size_t i = 0; i < docs.size() && i < _title.size(); ++i)
+    _title[i] = docs[i].title.in(Global::language);
 }
 
 void event_document_title::on_enable() {
@@ -105,7 +108,8 @@ void event_document_title::on_enable() {
 
 void event_document_explan::awake() {
   const auto& docs = document_policies();
-  for (std::size_t i = 0; i < docs.size() && i < _explan.size(); ++i) _explan[i] = docs[i].body.in(Global::language);
+  for (std::size_t i = 0; i < docs.size() && i < _explan.size(); ++i)
+    _explan[i] = docs[i].body.in(Global::language);
 }
 
 void event_document_explan::on_enable() {
@@ -186,7 +190,8 @@ void event_document_result_num::on_enable() {
   const int language = Global::language;
   stat = event_text_piece("stat_" + d->stat, language);
   const bool money_policy = d->stat == "money";
-  rannum = money_policy ? document_gain(true, e.random().range(120, 321)) : document_gain(false, e.random().range(5, 16));
+  rannum = money_policy ? document_gain(true, e.random().range(120, 321))
+                        : document_gain(false, e.random().range(5, 16));
   set_text(object(), stat + " " + engine::float_text(rannum) + up);
 
   ingame_stat_bar* bar = nullptr;

@@ -1,10 +1,10 @@
 // Contents of the document popup "5_event_document" (the bill) and its result "8_event_document_result".
+#include "core/labels/label_factory.hpp"
 #include "core/popup_contents.hpp"
 #include "engine/render/label.hpp"
 #include "engine/touch_area.hpp"
 #include "events/document/document_components.hpp"
 #include "events/random/event_popup_layout.hpp"
-#include "frontend/labels/label_factory.hpp"
 
 namespace mandate {
 
@@ -21,13 +21,16 @@ void fill_bill(engine::Object& popup) {
   explan.get_component<engine::Label>()->line_spacing = 1.1f;
   explan.add_component<event_document_explan>();
 
-  engine::Object& cost_line = event_label_object(popup, "cost", 32.0f, {0.0f, -1.4f, -0.05f}, kEventNavy, true);
+  engine::Object& cost_line =
+      event_label_object(popup, "cost", 32.0f, {0.0f, -1.4f, -0.05f}, kEventNavy, true);
   auto& cost = cost_line.add_component<event_document_cost>();
 
-  event_button(popup, "3_yes", "trans_ingame_yes", {-1.4f, -2.65f, -0.1f}).add_component<event_document_ox>()._cost =
-      &cost;
-  event_button(popup, "4_no", "trans_ingame_no", {1.4f, -2.65f, -0.1f}).add_component<event_document_ox>()._cost =
-      &cost;
+  event_button(popup, "3_yes", "trans_ingame_yes", {-1.4f, -2.65f, -0.1f})
+      .add_component<event_document_ox>()
+      ._cost = &cost;
+  event_button(popup, "4_no", "trans_ingame_no", {1.4f, -2.65f, -0.1f})
+      .add_component<event_document_ox>()
+      ._cost = &cost;
 }
 
 void fill_result(engine::Object& popup, engine::Object& popups) {

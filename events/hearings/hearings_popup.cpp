@@ -1,5 +1,6 @@
 // Contents of the yearly announcement popup 20: a title picture, the explanation and one OK button
 // (no close: the hearing or the appointment cannot be skipped).
+#include "core/labels/label_factory.hpp"
 #include "core/popup_contents.hpp"
 #include "core/ui/buttonsound.hpp"
 #include "engine/engine.hpp"
@@ -8,7 +9,6 @@
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
 #include "events/hearings/hearings_popup_components.hpp"
-#include "frontend/labels/label_factory.hpp"
 
 namespace mandate {
 

@@ -1,11 +1,11 @@
 // Builders shared by the random and document event popups.
 #include "events/random/event_popup_layout.hpp"
 
+#include "core/labels/label_factory.hpp"
 #include "core/ui/buttonsound.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "turn/stats/stat_components.hpp"
 
 namespace mandate {

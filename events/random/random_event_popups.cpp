@@ -1,10 +1,10 @@
 // Contents of the random event popup "4_event_ran" (the question) and its result "7_event_ran_result".
+#include "core/labels/label_factory.hpp"
 #include "core/popup_contents.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/render/label.hpp"
 #include "events/random/event_popup_layout.hpp"
 #include "events/random/random_event_components.hpp"
-#include "frontend/labels/label_factory.hpp"
 
 namespace mandate {
 
@@ -20,11 +20,13 @@ event_ran_add& add_policy_line(engine::Object& popup, const char* name, float y)
   return add;
 }
 
-void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*& add_0, event_ran_add*& add_1) {
+void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*& add_0,
+                   event_ran_add*& add_1) {
   drop_default_close(popup);
   if (engine::Object* title = event_title(popup, 40.0f)) title->add_component<event_ran_title>();
 
-  engine::Object& picture = event_sprite(popup, "picture", "events/celebration", {2.4f, 1.6f}, {0.0f, 1.7f, -0.1f});
+  engine::Object& picture =
+      event_sprite(popup, "picture", "events/celebration", {2.4f, 1.6f}, {0.0f, 1.7f, -0.1f});
   picture.add_component<event_ran_image>();
   picture.add_component<event_ani>();
 
@@ -32,7 +34,8 @@ void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*&
   explan.get_component<engine::Label>()->line_spacing = 1.1f;
   explan.add_component<event_ani_explan>();
 
-  engine::Object& cost_line = event_label_object(popup, "cost", 32.0f, {0.0f, -1.1f, -0.05f}, kEventNavy, true);
+  engine::Object& cost_line =
+      event_label_object(popup, "cost", 32.0f, {0.0f, -1.1f, -0.05f}, kEventNavy, true);
   cost = &cost_line.add_component<event_ran_cost>();
 
   add_0 = &add_policy_line(popup, "1_Add_effect_0", -1.62f);

@@ -4,6 +4,7 @@
 // bodyguard's at positive local z comes to the front when turned.
 #include <vector>
 
+#include "core/labels/label_factory.hpp"
 #include "core/popup_contents.hpp"
 #include "core/ui/buttonsound.hpp"
 #include "engine/engine.hpp"
@@ -13,7 +14,6 @@
 #include "engine/touch_area.hpp"
 #include "events/self/knowledge_components.hpp"
 #include "events/self/self_event_components.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "turn/stats/stat_components.hpp"
 
 namespace mandate {

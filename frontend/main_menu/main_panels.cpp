@@ -3,12 +3,12 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/leaderboard.hpp"
 #include "core/scene_names.hpp"
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace mandate {
 

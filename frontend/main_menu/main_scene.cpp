@@ -1,17 +1,17 @@
 // The main menu "1_main": the title over a sky with drifting clouds, start, game service and rate
 // buttons, and the panels that open by themselves (patch note, clear explanation).
 #include "core/global.hpp"
+#include "core/labels/label_factory.hpp"
+#include "core/leaderboard.hpp"
 #include "core/scenes.hpp"
 #include "core/ui/backbutton.hpp"
 #include "core/ui/bs.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "frontend/main_menu/front_build.hpp"
 #include "frontend/main_menu/main_decor.hpp"
 #include "frontend/main_menu/main_panels.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace mandate {
 

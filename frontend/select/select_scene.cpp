@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/global.hpp"
+#include "core/labels/label_factory.hpp"
 #include "core/scenes.hpp"
 #include "core/ui/backbutton.hpp"
 #include "core/ui/bs.hpp"
@@ -16,7 +17,6 @@
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "frontend/main_menu/front_build.hpp"
 #include "frontend/main_menu/main_decor.hpp"
 #include "frontend/new_term/inauguration.hpp"

@@ -1,5 +1,5 @@
-// The office tutorial: the overlay's objects, its four components and the wiring of the office's
-// tutorial fields.
+// The office tutorial: the overlay's objects, its four components and their links to the office's
+// objects (the pointing-hand fields of the office's own components are set by the scene's assembly).
 #include "frontend/tutorial/tutorial.hpp"
 
 #include <cstdio>
@@ -17,9 +17,6 @@
 #include "engine/touch_area.hpp"
 #include "engine/utf8.hpp"
 #include "frontend/prologue/story_text.hpp"
-#include "turn/menu/extra_buttons.hpp"
-#include "turn/status/portrait.hpp"
-#include "turn/status/status_rows.hpp"
 
 namespace mandate {
 
@@ -388,23 +385,8 @@ void build_tutorial(engine::Engine& e, Object& root, Object& overlay) {
                     below(touch._document, {0.1f, -0.5f}, {-1.4f, -0.5f, -1.5f}),
                     below(touch._OX, {0.0f, -0.45f}, {0.0f, -1.8f, -1.5f})};
 
-  // The office's own tutorial fields.
-  if (touch._president != nullptr) {
-    if (auto* p = touch._president->get_component<ingame_president>()) p->_hand = &hand_object;
-  }
-  if (Object* extras = root.find_child("extra")) {
-    for (const auto& child : extras->children()) {
-      if (auto* b = child->get_component<active_button>()) b->_hand = &hand_object;
-    }
-  }
+  // The office's own pointing-hand fields are wired where the scene is put together.
   if (Object* popups = root.find_child("popup")) {
-    if (Object* status = popups->find_child("3_status")) {
-      for (const auto& row : status->children()) {
-        if (Object* plus = row->find_child("plus")) {
-          if (auto* p = plus->get_component<ingame_status_plus>()) p->_hand = &hand_object;
-        }
-      }
-    }
     for (const auto& popup : popups->children()) {
       for (const auto& child : popup->children()) {
         if (auto* x = child->get_component<ingame_balloon_x>()) x->_touch = &touch_object;

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
@@ -15,7 +16,6 @@
 #include "minigames/dinner/dinner.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

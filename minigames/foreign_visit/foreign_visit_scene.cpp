@@ -9,6 +9,7 @@
 // map, so the destinations and the plane share the root's own coordinates.
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
@@ -16,7 +17,6 @@
 #include "minigames/foreign_visit/visit.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -2,12 +2,12 @@
 #include "minigames/frame/frame_builder.hpp"
 
 #include "core/global.hpp"
+#include "core/labels/label_factory.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "minigames/frame/ending.hpp"
 #include "minigames/frame/intro.hpp"
 #include "minigames/frame/judgement.hpp"

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
@@ -16,7 +17,6 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/lobby/lobby.hpp"
 #include "minigames/minigame_builders.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

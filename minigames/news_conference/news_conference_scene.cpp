@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/global.hpp"
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics.hpp"
@@ -21,7 +22,6 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/news_conference/news_conference.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -10,6 +10,7 @@
 // the narrower ones of a leader who has finished a term (0.4 and 0.8).
 #include <array>
 
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
@@ -17,7 +18,6 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/protest/protest.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

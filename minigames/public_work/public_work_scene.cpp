@@ -6,6 +6,7 @@
 // 9 judgement, 10-11 fever.
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics.hpp"
@@ -15,13 +16,12 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/public_work/public_work.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
 namespace {
 
-constexpr float kSurfaceY = 1.2f;         // top of layer 0
+constexpr float kSurfaceY = 1.2f;  // top of layer 0
 constexpr int kLayers = 6;
 constexpr int kBursts = 3;
 constexpr int kStonesPerBurst = 6;

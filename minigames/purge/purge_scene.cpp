@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
@@ -18,7 +19,6 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/minigame_builders.hpp"
 #include "minigames/purge/purge.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -7,13 +7,13 @@
 #include <array>
 #include <string>
 
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/tax_down/document.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/ui/picture.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
@@ -14,7 +15,6 @@
 #include "minigames/frame/sound.hpp"
 #include "minigames/tax_up/document.hpp"
 #include "minigames/tax_up/stamp.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 

@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "core/ui/picture.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
@@ -18,7 +19,6 @@
 #include "minigames/frame/frame_builder.hpp"
 #include "minigames/frame/sound.hpp"
 #include "minigames/welfare/people.hpp"
-#include "minigames/common/picture.hpp"
 
 namespace mandate {
 
@@ -30,8 +30,8 @@ struct ButtonPlace {
   float x;
   int oxnum;
 };
-constexpr std::array<ButtonPlace, 2> kButtons = {{{"button_needy", "welfare/button_1", -1.72f, 1},
-                                                  {"button_welloff", "welfare/button_0", 1.72f, 0}}};
+constexpr std::array<ButtonPlace, 2> kButtons = {
+    {{"button_needy", "welfare/button_1", -1.72f, 1}, {"button_welloff", "welfare/button_0", 1.72f, 0}}};
 constexpr float kButtonY = -4.55f;
 constexpr engine::Vec2 kButtonSize = {3.2f, 2.6f};
 

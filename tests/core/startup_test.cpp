@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "engine/render/sprite.hpp"

@@ -7,11 +7,11 @@
 
 #include "core/global.hpp"
 #include "core/hooks.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/object.hpp"
 #include "events/document/document_components.hpp"
 #include "tests/support/headless_game.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(DocumentTest, TheHundredthDecisionReportsOnce) {
     step();
     const auto& reports = mandate::achievement_reports(engine());
     int reported = 0;
-    for (std::size_t i = before; i < reports.size(); ++i) reported += reports[i].family == "document_Achievement";
+    for (std::size_t i = before; i < reports.size(); ++i)
+      reported += reports[i].family == "document_Achievement";
     EXPECT_EQ(reported, round == 1 ? 1 : 0) << "decision " << 99 + round;
   }
   EXPECT_EQ(engine().store().get_int("document_Achievement"), 1);

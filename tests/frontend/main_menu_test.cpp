@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/global.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/stand_ins.hpp"
@@ -12,7 +13,6 @@
 #include "engine/touch_area.hpp"
 #include "frontend/main_menu/option_button.hpp"
 #include "tests/support/headless_game.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 
 namespace testing_support {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/global.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "tests/support/headless_game.hpp"
 #include "turn/bonuses/rewarded.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace {
 
@@ -53,7 +53,8 @@ TEST_F(BonusesTest, AFinishedVideoDoublesOnlyTheFirstGainAndEndsTheMonth) {
     engine::AdMode mode;
     bool granted;
   };
-  const Case cases[] = {{engine::AdMode::finish, true}, {engine::AdMode::skip, false}, {engine::AdMode::fail, false}};
+  const Case cases[] = {
+      {engine::AdMode::finish, true}, {engine::AdMode::skip, false}, {engine::AdMode::fail, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     ads(c.mode);

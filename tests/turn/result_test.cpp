@@ -4,6 +4,7 @@
 
 #include "core/director/gm.hpp"
 #include "core/global.hpp"
+#include "core/leaderboard.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/audio/audio_player.hpp"
@@ -12,7 +13,6 @@
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
 #include "tests/support/headless_game.hpp"
-#include "turn/leaderboard.hpp"
 #include "turn/result/result_components.hpp"
 #include "turn/result/scoring.hpp"
 #include "turn/stats/stat_components.hpp"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/global.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/services/services.hpp"
 #include "tests/support/headless_game.hpp"
-#include "turn/leaderboard.hpp"
 #include "turn/scenery/ingame_arrow.hpp"
 #include "turn/stats/stat_components.hpp"
 #include "turn/stats/stat_math.hpp"

@@ -5,11 +5,11 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "turn/bonuses/rewarded.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace mandate {
 

@@ -4,6 +4,7 @@
 
 #include "core/global.hpp"
 #include "core/hooks.hpp"
+#include "core/labels/label_factory.hpp"
 #include "core/popup_contents.hpp"
 #include "core/ui/buttonsound.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
@@ -12,7 +13,6 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "frontend/labels/label_factory.hpp"
 #include "turn/bonuses/bonus_components.hpp"
 #include "turn/bonuses/rewarded.hpp"
 #include "turn/stats/month_end.hpp"

@@ -5,10 +5,10 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/numbers.hpp"
 #include "engine/render/label.hpp"
-#include "turn/leaderboard.hpp"
 #include "turn/status/stamina_display.hpp"
 
 namespace mandate {

@@ -4,9 +4,9 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/leaderboard.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
-#include "turn/leaderboard.hpp"
 #include "turn/result/result_components.hpp"
 #include "turn/stats/stat_components.hpp"
 #include "turn/stats/stat_math.hpp"

@@ -1,5 +1,5 @@
 // The shared picture helper of the scene builders.
-#include "minigames/common/picture.hpp"
+#include "core/ui/picture.hpp"
 
 #include "engine/object.hpp"
 #include "engine/render/sprite.hpp"

@@ -1,5 +1,5 @@
 // Choosing the title picture of the language.
-#include "frontend/labels/title_pictures.hpp"
+#include "core/labels/title_pictures.hpp"
 
 #include "core/global.hpp"
 #include "engine/log.hpp"

@@ -1,13 +1,13 @@
 // The name-to-component table of the localised labels and title pictures.
-#include "frontend/labels/label_factory.hpp"
+#include "core/labels/label_factory.hpp"
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/labels/title_pictures.hpp"
+#include "core/labels/trans_labels.hpp"
 #include "engine/log.hpp"
-#include "frontend/labels/title_pictures.hpp"
-#include "frontend/labels/trans_labels.hpp"
 
 namespace mandate {
 namespace {

@@ -1,7 +1,7 @@
 // Every text label component of the game: fixed screen texts in the player's language.
 #pragma once
 
-#include "frontend/labels/localised_label.hpp"
+#include "core/labels/localised_label.hpp"
 
 namespace mandate {
 

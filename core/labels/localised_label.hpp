@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/labels/label_texts.hpp"
 #include "engine/component.hpp"
 #include "engine/render/label.hpp"
-#include "frontend/labels/label_texts.hpp"
 
 namespace mandate {
 

@@ -1,5 +1,5 @@
 // Choosing and setting the text of a localised label.
-#include "frontend/labels/localised_label.hpp"
+#include "core/labels/localised_label.hpp"
 
 #include <string>
 

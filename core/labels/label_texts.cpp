@@ -1,5 +1,5 @@
 // Reading the label tables and the games settings into rows by key, once per process.
-#include "frontend/labels/label_texts.hpp"
+#include "core/labels/label_texts.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -1,22 +1,15 @@
-// The in-game scene "3_ingame": the 21 popups with their close and OK buttons, the office with its
-// statistics, desk and monthly menu (turn/ingame_layout), the tutorial overlay, the director and the
-// back key.
+// The 21 popups of the in-game scene "3_ingame" with their backdrops, titles and close and OK buttons,
+// before any feature fills them (the scene itself is put together in app/ingame_scene.cpp).
 #include <string>
 
-#include "core/director/gm.hpp"
-#include "core/popup_contents.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "core/scenes.hpp"
-#include "core/ui/backbutton.hpp"
-#include "core/ui/bs.hpp"
 #include "core/ui/buttonsound.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
-#include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "turn/ingame_layout.hpp"
 
 namespace mandate {
 
@@ -62,8 +55,9 @@ void build_popup(engine::Object& parent, const PopupPlace& place) {
   panel.add_component<engine::TouchArea>(kScreen);
   engine::Object& title = popup.add_child("title");
   title.set_local_position({0.0f, 2.95f, -0.05f});
-  // Popups whose contents the office builds get their own title text there.
-  title.add_component<engine::Label>(ingame_layout_fills_popup(place.number) ? "" : place.name, 40.0f);
+  // A placeholder title until the popup's contents set their own (the office clears it on the popups
+  // it fills).
+  title.add_component<engine::Label>(place.name, 40.0f);
   // Which buttons a popup finally carries is for its contents; each has a way out for now.
   switch (place.number) {
     case 2:
@@ -87,24 +81,6 @@ engine::Object& build_ingame_popups(engine::Engine&, engine::Object& root) {
   engine::Object& popups = root.add_child("popup");
   for (const PopupPlace& place : ingame_popups()) build_popup(popups, place);
   return popups;
-}
-
-void build_ingame_scene(engine::Engine& e, engine::Object& root) {
-  engine::Object& popups = build_ingame_popups(e, root);
-
-  build_ingame_layout(e, root);
-  build_feature_popups(e, popups);
-
-  engine::Object& tutorial = root.add_child("tutorial");
-  tutorial.set_local_position({0.0f, 0.0f, -3.0f});
-  build_tutorial(e, root, tutorial);
-
-  engine::Object& director = root.add_child("GM");
-  director.add_component<engine::AudioPlayer>(GM::default_clips[0], true);
-  director.add_component<bs>();
-  director.add_component<GM>()._tutorial = &tutorial;
-
-  root.add_child("backbutton").add_component<backbutton>();
 }
 
 }  // namespace mandate

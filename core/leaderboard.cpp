@@ -1,6 +1,6 @@
 // The achievement reporter: family steps to setting names, setting names to service identifiers,
 // and the months-served score.
-#include "turn/leaderboard.hpp"
+#include "core/leaderboard.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "core/global.hpp"
+#include "core/labels/label_factory.hpp"
+#include "core/labels/label_texts.hpp"
+#include "core/labels/localised_label.hpp"
+#include "core/labels/trans_labels.hpp"
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/settings.hpp"
 #include "engine/text/text_table.hpp"
-#include "frontend/labels/label_factory.hpp"
-#include "frontend/labels/label_texts.hpp"
-#include "frontend/labels/localised_label.hpp"
-#include "frontend/labels/trans_labels.hpp"
 #include "tests/support/headless_game.hpp"
 
 namespace {

@@ -1,13 +1,16 @@
 // Registration of the game's scenes and the start of a run.
-#include "core/game.hpp"
+#include "app/game.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/scene_names.hpp"
 #include "core/scenes.hpp"
 #include "core/startup/startup_scene.hpp"
+#include "core/text_catalogue.hpp"
 #include "engine/engine.hpp"
+#include "events/hearings_table.hpp"
 
 namespace mandate {
 namespace {
@@ -79,6 +82,12 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   add(scene::appoint_loading, build_appoint_loading_scene);
   add(scene::appoint, build_appoint_scene, {"ui/select_card", "minigame/closing_banner"});
   add(scene::ending, build_ending_scene);
+}
+
+std::vector<std::string> check_game_texts() {
+  std::vector<std::string> problems = core::check_text_tables();
+  for (std::string& p : events::check_hearings_table()) problems.push_back(std::move(p));
+  return problems;
 }
 
 void start_game(engine::Engine& engine) { engine.scenes().load(kStartupScene); }
