@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/global.hpp"
-#include "core/money.hpp"
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"

@@ -2,9 +2,9 @@
 #include "events/quiz/quiz_components.hpp"
 
 #include "core/global.hpp"
-#include "core/money.hpp"
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"

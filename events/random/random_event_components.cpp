@@ -2,8 +2,8 @@
 #include "events/random/random_event_components.hpp"
 
 #include "core/global.hpp"
-#include "core/money.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/engine.hpp"

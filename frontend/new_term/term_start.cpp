@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/global.hpp"
-#include "core/money.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/new_term/inauguration.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/global.hpp"
-#include "core/money.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
