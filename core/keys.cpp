@@ -3,9 +3,11 @@
 #include "core/keys.hpp"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/log.hpp"
+#include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
 
 namespace mandate::keys {
@@ -235,6 +237,15 @@ void write_float(engine::Store& store, std::string_view key, float value) {
 void write_string(engine::Store& store, std::string_view key, std::string_view value) {
   check(key, text, "written");
   store.set_string(key, value);
+}
+
+float read_statistic(const engine::Store& store, std::string_view key) {
+  const float v = read_float(store, key);
+  if (v >= 0.0f && v <= 100.0f) return v;
+  const float mended = std::isnan(v) ? kStatisticAtTermStart : (v < 0.0f ? 0.0f : 100.0f);
+  engine::log_warning("save: statistic \"" + std::string(key) + "\" holds " + engine::float_text(v) +
+                      ", outside 0..100; using " + engine::float_text(mended));
+  return mended;
 }
 
 void erase(engine::Store& store, std::string_view key) {

@@ -162,4 +162,14 @@ void write_float(engine::Store& store, std::string_view key, float value);
 void write_string(engine::Store& store, std::string_view key, std::string_view value);
 void erase(engine::Store& store, std::string_view key);
 
+// ---- Mended reads ---------------------------------------------------------------------------------
+// Values read back from a save that may have been edited by hand or damaged: what the game could
+// never have written is mended on the way in, with a warning naming the key.
+
+// The value a 0..100 statistic takes when a term begins (and when the save holds NaN).
+inline constexpr float kStatisticAtTermStart = 30.0f;
+// A 0..100 statistic ("popularity_4"): kept within 0..100; NaN becomes kStatisticAtTermStart. A
+// missing key still reads as 0.
+float read_statistic(const engine::Store& store, std::string_view key);
+
 }  // namespace mandate::keys

@@ -7,6 +7,7 @@
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
 #include "core/leaderboard.hpp"
+#include "core/money.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -142,7 +143,7 @@ void event_document_ox::on_touch_up() {
   e.set_time_scale(1.0f);
   if (yesbool) {
     // Signing is possible with any balance; the downfall test deals with a debt.
-    Global::money -= _cost != nullptr ? _cost->cost : 0;
+    Global::money = money_plus(Global::money, -static_cast<std::int64_t>(_cost != nullptr ? _cost->cost : 0));
     keys::write_int(store, keys::money(Global::presidentnum), Global::money);
     Global::balloonstate = 8;
     if (tutorial_running(e)) {

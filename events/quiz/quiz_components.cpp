@@ -4,6 +4,7 @@
 #include "core/global.hpp"
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -125,7 +126,7 @@ void OX_quiz_button::on_touch_up() {
       featureran = engine().random().range(0, 10);
       if (featureran == 0) paid = 2 * reward;
     }
-    Global::money += paid;
+    Global::money = money_plus(Global::money, paid);
   }
   if (_decision != nullptr) _decision->show(right);
   close_touch();

@@ -4,6 +4,7 @@
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "core/leaderboard.hpp"
+#include "core/money.hpp"
 #include "core/popups/balloonstate.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/engine.hpp"
@@ -296,7 +297,7 @@ engine::Sequence event_ran_result_cost::run() {
 }
 
 void event_ran_result_cost::apply() {
-  const int balance = Global::money - static_cast<int>(cost);
+  const int balance = money_plus(Global::money, -static_cast<std::int64_t>(cost));
   if (_money != nullptr) {
     _money->tempmoney = balance;
     _money->temptrans();

@@ -3,6 +3,7 @@
 #include "events/self/self_event_components.hpp"
 
 #include "core/global.hpp"
+#include "core/money.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/numbers.hpp"
@@ -149,7 +150,7 @@ void event_self_explan::result() {
     const int amount = static_cast<int>(result_num);
     change = engine::int_text(success ? amount : -amount) + event_label(success ? "self_up" : "self_down", lang);
     if (_money != nullptr) {
-      _money->tempmoney = Global::money + amount;
+      _money->tempmoney = money_plus(Global::money, amount);
       _money->temptrans();
     } else {
       engine::log_error("event_self_explan: no money label to hand the change to");

@@ -5,6 +5,7 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/money.hpp"
 #include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/new_term/inauguration.hpp"
@@ -55,7 +56,7 @@ TermStart compute_term_start(int leader, const engine::Store& store, const Attri
     // Single precision, as the saved value: 6.4 keeps 5 + R(1.12) = 6.1.
     const float stored_stamina = keys::read_float(store, keys::stamina(leader));
     t.stamina = 5.0f + engine::round1_half_even((stored_stamina - 5.0f) * 4.0f / 5.0f);
-    t.money = 150 + 50 * keys::read_int(store, keys::month(leader));
+    t.money = money_plus(150, 50 * static_cast<std::int64_t>(keys::read_int(store, keys::month(leader))));
     t.election = keys::read_int(store, keys::election(leader)) + 1;
   }
   // A leader who once reached an ending plays on in the unlimited mode.

@@ -19,9 +19,11 @@ void load_saved_term(int leader, const engine::Store& store) {
   Global::point = keys::read_int(store, k::point(leader));
   Global::money = keys::read_int(store, k::money(leader));
   Global::stamina = keys::read_float(store, k::stamina(leader));
-  Global::popularity = keys::read_float(store, k::popularity(leader));
-  Global::power = keys::read_float(store, k::power(leader));
-  Global::diplomacy = keys::read_float(store, k::diplomacy(leader));
+  // A hand-edited or damaged save may hold NaN or values off the bars; they are mended here so the
+  // term never plays on with them.
+  Global::popularity = keys::read_statistic(store, k::popularity(leader));
+  Global::power = keys::read_statistic(store, k::power(leader));
+  Global::diplomacy = keys::read_statistic(store, k::diplomacy(leader));
   Global::month = keys::read_int(store, k::month(leader));
   // Luck is raised with status points and saved like the other abilities; without this the record
   // would keep the luck of whichever leader was played before.
@@ -29,9 +31,9 @@ void load_saved_term(int leader, const engine::Store& store) {
 }
 
 int rating_points(int leader, const engine::Store& store) {
-  const float total = keys::read_float(store, k::popularity(leader)) +
-                      keys::read_float(store, k::power(leader)) +
-                      keys::read_float(store, k::diplomacy(leader)) +
+  const float total = keys::read_statistic(store, k::popularity(leader)) +
+                      keys::read_statistic(store, k::power(leader)) +
+                      keys::read_statistic(store, k::diplomacy(leader)) +
                       static_cast<float>(keys::read_int(store, k::money(leader)) / 100);
   return static_cast<int>(total);
 }

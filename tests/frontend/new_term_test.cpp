@@ -122,6 +122,17 @@ const std::vector<TermCase> kTermCases = {
       {"month_10", 75}},
      {{"stamina_10", 5.0f}},
      term({8, 6, 2, 4}, 5.0f, 3900, 3, 61)},
+    // 150 + 50 x a month near the int limit holds at the limit rather than wrapping into a debt.
+    {"re_election_money_of_a_huge_month_saturates",
+     3,
+     {{"election_3", 1},
+      {"economic_power_3", 5},
+      {"charm_3", 5},
+      {"charisma_3", 5},
+      {"diplomatic_power_3", 5},
+      {"month_3", 2147483647}},
+     {{"stamina_3", 5.0f}},
+     term({5, 5, 5, 5}, 5.0f, 2147483647, 2)},
 };
 
 class TermStartTable : public ::testing::TestWithParam<TermCase> {};

@@ -2,12 +2,14 @@
 // the back key, and one whole first visit through the real binary.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/global.hpp"
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/store/store.hpp"
@@ -82,6 +84,39 @@ TEST(SelectMedal, RatingBandsAndTheMoneyTruncation) {
     store.set_int("money_4", c.money);
     EXPECT_EQ(mandate::rating_points(4, store), c.points) << c.popularity << " " << c.money;
     EXPECT_EQ(mandate::medal_of_points(c.points), c.medal) << c.points;
+  }
+}
+
+TEST(SavedTerm, StatisticsOffTheBarsAreMendedWithAWarningNamingTheKey) {
+  struct Case {
+    float stored;
+    float loaded;
+    bool warned;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {{55.5f, 55.5f, false}, {0.0f, 0.0f, false},   {100.0f, 100.0f, false},
+                        {-50.0f, 0.0f, true},  {1e38f, 100.0f, true}, {100.01f, 100.0f, true},
+                        {nan, 30.0f, true},    {inf, 100.0f, true},   {-inf, 0.0f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    std::vector<std::string> warnings;
+    const engine::LogSink previous = engine::set_log_sink([&](engine::LogLevel level, std::string_view m) {
+      if (level == engine::LogLevel::warning) warnings.emplace_back(m);
+    });
+    engine::MemoryStore store;
+    store.set_float("popularity_4", 40.0f);
+    store.set_float("power_4", c.stored);
+    store.set_float("diplomacy_4", 40.0f);
+    mandate::load_saved_term(4, store);
+    const int points = mandate::rating_points(4, store);
+    engine::set_log_sink(previous);
+    EXPECT_FLOAT_EQ(Global::power, c.loaded);
+    EXPECT_FLOAT_EQ(Global::popularity, 40.0f);
+    EXPECT_EQ(points, static_cast<int>(80.0f + c.loaded));
+    // Once for the term, once for the card's medal; always naming the key.
+    ASSERT_EQ(warnings.size(), c.warned ? 2u : 0u);
+    for (const std::string& w : warnings) EXPECT_NE(w.find("\"power_4\""), std::string::npos) << w;
   }
 }
 

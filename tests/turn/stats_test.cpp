@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -339,6 +340,29 @@ TEST_F(StatsScene, ALowStatisticRollsForDownfallAndReportsItsAchievementOnce) {
   rnd.queue_int(12);
   wait(10.2);
   EXPECT_EQ(Global::balloonstate, -1);
+}
+
+TEST_F(StatsScene, MoneyNearTheIntLimitHoldsThereInsteadOfWrappingIntoADebt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  term(3, 1);
+  Global::money = kMax - 100;
+  enter();
+  for (int v : {-30, -30, -30, -30, 99}) engine().random().queue_int(v);  // income 99 + 100
+  wait(10.2);
+  EXPECT_EQ(Global::money, kMax);
+  EXPECT_EQ(ikey("money_"), kMax);
+  EXPECT_EQ(Global::balloonstate, -1) << "a wrapped income would have tested a debt for downfall";
+  EXPECT_EQ(engine().random().queued(), 0u);
+
+  bar("0_money").resurrectionTrans();
+  EXPECT_EQ(Global::money, kMax);
+  Global::money = kMin + 100;
+  engine().random().queue_int(3);
+  bar("0_money").documenttrans(-200.0f);
+  step(2);
+  EXPECT_EQ(Global::money, kMin);
+  EXPECT_EQ(ikey("money_"), kMin);
 }
 
 TEST_F(StatsScene, EventChangesAreClampedStoredAndDrawnAFrameLater) {

@@ -6,6 +6,7 @@
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "core/leaderboard.hpp"
+#include "core/money.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
@@ -50,7 +51,7 @@ void ingame_invest::invest() {
   ran_money = e.random().range(100, 301);
   if (leader == 11) ran_money *= 2;
   // The money label stores the new money on its next frame.
-  coinnum = keys::read_int(store, keys::money(leader)) + ran_money;
+  coinnum = money_plus(keys::read_int(store, keys::money(leader)), ran_money);
   Global::money = coinnum;
   Global::point += 1;
   keys::write_int(store, keys::point(leader), Global::point);

@@ -5,6 +5,7 @@
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "core/leaderboard.hpp"
+#include "core/money.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "turn/result/result_components.hpp"
@@ -87,7 +88,7 @@ engine::Sequence ingame_stat_bar::drift() {
   if (barnum == 0) {
     const int r1 = random.range(50, 100);
     const bool doubled = Global::presidentnum == 0 && random.range(0, 10) == 0;
-    Global::money += monthly_income(r1, doubled, Global::economic_power);
+    Global::money = money_plus(Global::money, monthly_income(r1, doubled, Global::economic_power));
     store_stat(store, 0);
   } else {
     const DriftRule rule = drift_rule(barnum);
@@ -139,9 +140,9 @@ void ingame_stat_bar::resulttrans() {
   }
   engine::Store& store = engine().store();
   if (barnum == 0) {
-    int change = result != nullptr ? result->moneytrans : 0;
+    std::int64_t change = result != nullptr ? result->moneytrans : 0;
     if (change > 0) change *= rewardMul;
-    Global::money += change;
+    Global::money = money_plus(Global::money, change);
   } else {
     float change = result != nullptr ? result->change_of(barnum) : 0.0f;
     if (change > 0.0f) change *= static_cast<float>(rewardMul);
@@ -157,7 +158,7 @@ void ingame_stat_bar::documenttrans(float document_rannum) {
   // Leader 4 turns one document in ten into a double success.
   if (Global::presidentnum == 4 && engine().random().range(0, 10) == 0) value *= 2.0f;
   if (barnum == 0) {
-    document_money_ = Global::money + static_cast<int>(value);
+    document_money_ = money_plus(Global::money, static_cast<std::int64_t>(value));
     start_sequence(store_document_money());
     return;
   }
@@ -192,7 +193,7 @@ void ingame_stat_bar::apply_event_change(float change) {
 
 void ingame_stat_bar::resurrectionTrans() {
   if (barnum == 0) {
-    Global::money += 1000;
+    Global::money = money_plus(Global::money, 1000);
   } else {
     float& v = stat_field(barnum);
     v = clamp_stat(v + 20.0f);

@@ -171,8 +171,8 @@ void ingame_medal::awake() {
   const engine::Store& store = engine().store();
   const int leader = Global::presidentnum;
   sum = rating_sum(
-      keys::read_float(store, keys::popularity(leader)), keys::read_float(store, keys::power(leader)),
-      keys::read_float(store, keys::diplomacy(leader)), keys::read_int(store, keys::money(leader)));
+      keys::read_statistic(store, keys::popularity(leader)), keys::read_statistic(store, keys::power(leader)),
+      keys::read_statistic(store, keys::diplomacy(leader)), keys::read_int(store, keys::money(leader)));
   medalnum = medal_index(sum, tum);
   if (spriteRenderer != nullptr) spriteRenderer->picture = medal[static_cast<std::size_t>(medalnum)];
 }

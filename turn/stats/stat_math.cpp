@@ -21,9 +21,9 @@ float stat_drift(int r, int month, int ability) {
   return drift_chance_part(r, month) + 0.2f * static_cast<float>(ability) - 0.1f * static_cast<float>(month);
 }
 
-int monthly_income(int r1, bool doubled, int economic_power) {
-  const int base = doubled ? r1 * 2 : r1;
-  return static_cast<int>(std::trunc(static_cast<float>(base) + 20.0f * static_cast<float>(economic_power)));
+std::int64_t monthly_income(int r1, bool doubled, int economic_power) {
+  const std::int64_t base = doubled ? 2 * static_cast<std::int64_t>(r1) : r1;
+  return base + 20 * static_cast<std::int64_t>(economic_power);
 }
 
 std::optional<int> money_downfall_chance(int money) {

@@ -2,6 +2,7 @@
 // yearly announcements and the achievement tiers of months served and terms won.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace mandate {
@@ -17,8 +18,9 @@ float stat_drift(int r, int month, int ability);
 float drift_chance_part(int r, int month);
 
 // The monthly income: `r1` drawn in [50, 100) (doubled for the lucky leader), 20 per point of
-// economic power.
-int monthly_income(int r1, bool doubled, int economic_power);
+// economic power. Wide, so a huge stored ability cannot overflow it; the caller adds it with
+// money_plus.
+std::int64_t monthly_income(int r1, bool doubled, int economic_power);
 
 // The chance in percent that the statistic brings the leader down this month, or nothing when it is
 // not tested at all (no roll is made then). Money is tested from -501 down, the others below 20.
