@@ -156,12 +156,12 @@ void Leaderboard::disaster_Achievement() { report("disaster_Achievement", 0, fal
 void Leaderboard::manmade_disaster_Achievement() { report("manmade_disaster_Achievement", 0, false); }
 
 void Leaderboard::SendBoardScore() {
-  // Only the first six leaders count towards the board.
+  // Every leader counts towards the board: the longest stored term of all twelve is sent.
   const engine::Store& store = engine().store();
-  for (int i = 0; i < 6; ++i) maxmonth[i] = keys::read_int(store, keys::month(i));
+  for (int i = 0; i < keys::kLeaders; ++i) maxmonth[i] = keys::read_int(store, keys::month(i));
   std::sort(std::begin(maxmonth), std::end(maxmonth));
   if (engine::GameService* service = engine().game_service()) {
-    service->report_score(identifiers().leaderboard(), maxmonth[5]);
+    service->report_score(identifiers().leaderboard(), maxmonth[keys::kLeaders - 1]);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.hpp"
 #include "engine/component.hpp"
 
 namespace engine {
@@ -27,9 +28,9 @@ class Leaderboard final : public engine::Component {
  public:
   ENGINE_COMPONENT("Leaderboard")
 
-  int maxmonth[6] = {};    // working space of the leaderboard score
-  bool bLogin = false;     // the result of a sign-in started by the show operations
-  bool send_score = true;  // the engine's spare reporter, outside any scene, sends no score
+  int maxmonth[keys::kLeaders] = {};  // working space of the leaderboard score, one a leader
+  bool bLogin = false;                // the result of a sign-in started by the show operations
+  bool send_score = true;             // the engine's spare reporter, outside any scene, sends no score
 
   // Sends the score two seconds after the scene opens.
   void start() override;

@@ -21,6 +21,10 @@ namespace {
 
 // Off the bottom of the screen: where the balloon and the banner rest before they rise.
 constexpr float kRestY = -8.0f;
+// Depths in front of the intro balloon (z -2): the intro's touch guard must cover the nearest minigame
+// piece (the dinner's buttons, z -2.8); the pause button stays in front of it, the overlay in front of all.
+constexpr float kGuardZ = -0.9f;
+constexpr float kPauseButtonZ = -2.95f;
 
 // Words on the fever ribbon and the closing banner (pictures carry no words).
 const char* fever_word() { return "FEVER!"; }
@@ -122,6 +126,12 @@ FramePieces FrameBuilder::finish() {
   ql.bold = true;
   ql.color = {0.16f, 0.2f, 0.35f, 1.0f};
   add_label_component(quest, "trans_minigame_quest");
+  // Until "go" the play takes no touches: a screen-wide area in front of every minigame piece swallows
+  // them, and leaves with the balloon when the sign hides it. It rides on the balloon, so it is tall
+  // enough to cover the screen from every height the balloon passes.
+  auto& guard = balloon.add_child("intro_guard");
+  guard.set_local_position({0.0f, 0.0f, kGuardZ});
+  guard.add_component<engine::TouchArea>(engine::Vec2{7.2f, 40.0f});
   balloon.add_component<miniballoon>();
   p_.balloon = &balloon;
 
@@ -152,7 +162,7 @@ FramePieces FrameBuilder::finish() {
   p_.pause = &overlay;
 
   auto& button = scene_root_.add_child("mini_pausebutton");
-  button.set_local_position({3.12f, 5.78f, -2.5f});
+  button.set_local_position({3.12f, 5.78f, kPauseButtonZ});
   sprite(button, "minigame/pause_button", {0.76f, 0.76f});
   button.add_component<engine::TouchArea>(engine::Vec2{1.0f, 1.0f});
   button.add_component<engine::AudioPlayer>();

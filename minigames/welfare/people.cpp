@@ -5,8 +5,8 @@
 #include "engine/engine.hpp"
 #include "engine/render/sprite.hpp"
 #include "minigames/common/ox_ani.hpp"
-#include "minigames/common/press_feel.hpp"
 #include "minigames/common/picture_animator.hpp"
+#include "minigames/common/press_feel.hpp"
 #include "minigames/frame/judgement.hpp"
 #include "minigames/frame/minigame_table.hpp"
 #include "minigames/frame/time_bar.hpp"
@@ -87,6 +87,9 @@ void people::on_enable() {
   if (auto* creator = component_of<PeopleCreater>(object().parent())) speed = creator->speed;
   peopleNum = engine().random().range(1, 5);
   if (_people != nullptr) _people->set_integer("peoplenum", peopleNum);
+  // In place at once: its first fall comes only with the next update, and until then it would be drawn
+  // wherever the pool or the template left it (the middle of the screen for a fresh one).
+  object().set_local_position({x, y, posz});
 }
 
 void people::on_disable() {

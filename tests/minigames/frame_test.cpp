@@ -191,6 +191,50 @@ TEST_F(MinigameFrame, PauseStandsGameTimeStillAndResumesAfterAThreeStepCountdown
   EXPECT_EQ(engine().time_scale(), 1.0f);
 }
 
+TEST_F(MinigameFrame, NoMinigameTakesATouchBeforeGo) {
+  // Each minigame's scene and a piece that takes touches in play.
+  struct Piece {
+    int minigamenum;
+    std::string scene;
+    std::string piece;
+  };
+  const std::vector<Piece> pieces = {
+      {0, "4_0_TaxUp", "stamp_pig"},
+      {1, "4_1_TaxDown", "documents/document_0"},
+      {2, "4_2_Welfare", "button_welloff"},
+      {3, "4_3_Public_work", "downbutton"},
+      {4, "4_4_Media_manipulation", "picture_4"},
+      {5, "4_5_News_conference", "news_button"},
+      {6, "4_6_Tv", "laughbutton"},
+      {7, "4_7_Foreign_visit", "visit_button"},
+      {8, "4_8_Protest", "button_up"},
+      {9, "4_9_Purge", "defendant_4"},
+      {10, "4_10_Lobby", "lobbybutton"},
+      {11, "4_11_Dinner", "O_button"},
+  };
+  for (const Piece& c : pieces) {
+    Global::minigamenum = c.minigamenum;
+    engine().scenes().load(c.scene);
+    step(1);
+    ASSERT_EQ(engine().scenes().active_name(), c.scene);
+    const float full = bar().timevalue;
+    // Early in the intro (balloon still rising) and late (the go light showing).
+    for (int ticks : {4, 115}) {
+      step(ticks);
+      ASSERT_EQ(engine().time_scale(), 0.0f) << c.scene << " +" << ticks;
+      EXPECT_EQ(tap(c.piece), "covered by miniballoon/intro_guard") << c.scene << " +" << ticks;
+    }
+    step(1);
+    EXPECT_EQ(Global::perfect, 0) << c.scene;
+    EXPECT_EQ(Global::miss, 0) << c.scene;
+    EXPECT_EQ(bar().timevalue, full) << c.scene;
+    // The on-screen pause button stays in front of the guard.
+    EXPECT_EQ(drive("touchables").rfind("mini_pausebutton", 0), 0u) << c.scene;
+    until_play();
+    EXPECT_EQ(tap(c.piece), "ok") << c.scene << ": in play the piece takes touches";
+  }
+}
+
 TEST_F(MinigameFrame, ClosingBannerOpensTheResultThenResetsTheMonthAndReturnsInAMoment) {
   auto& store = engine().store();
   store.set_int("trans_4", 1);

@@ -75,6 +75,29 @@ TEST_F(Welfare, PeopleComeFromFiveReservedInThePoolOldestFirstThenNewCopies) {
   EXPECT_TRUE(queue.empty());
 }
 
+TEST_F(Welfare, EachPersonIsInPlaceAtTheTopInTheFrameItIsShown) {
+  // The first five come reserved from the pool, the rest are new copies: none may be drawn, even for
+  // one frame, where the template left it.
+  play();
+  std::vector<bool> was_showing;
+  int checked = 0;
+  for (int i = 0; i < 2000 && checked < 7; ++i) {
+    step(1);
+    for (std::size_t k = 0; k < creator().child_count(); ++k) {
+      engine::Object& o = *creator().child(k);
+      const bool now = o.active_self();
+      if (k >= was_showing.size()) was_showing.push_back(false);
+      if (now && !was_showing[k]) {
+        const auto& p = *o.get_component<people>();
+        EXPECT_EQ(o.local_position(), (engine::Vec3{p.x, 8.0f, -0.015f})) << "person " << k;
+        ++checked;
+      }
+      was_showing[k] = now;
+    }
+  }
+  EXPECT_EQ(checked, 7);
+}
+
 TEST_F(Welfare, TheLowestPersonIsJudgedARightPressRemovesItAWrongOneCostsTimeAndLeavesItFalling) {
   play();
   press("button_needy");  // nobody there yet: nothing happens

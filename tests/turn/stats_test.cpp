@@ -471,13 +471,13 @@ class RecordingService final : public engine::GameService {
   void tick() override {}
 };
 
-TEST_F(StatsScene, ReporterSendsKnownStepsCompleteAndTheBestTermOfTheFirstSixLeaders) {
+TEST_F(StatsScene, ReporterSendsKnownStepsCompleteAndTheBestTermOverAllTwelveLeaders) {
   auto service = std::make_unique<RecordingService>();
   RecordingService& sent = *service;
   engine().set_game_service(std::move(service));
   engine().store().set_int("month_2", 40);
   engine().store().set_int("month_5", 12);
-  engine().store().set_int("month_7", 120);  // leaders 6..11 do not count
+  engine().store().set_int("month_7", 120);  // the later six leaders count as the first six do
   term(3, 1);
   engine().store().set_int("trans_3", 1);
   enter();
@@ -492,7 +492,28 @@ TEST_F(StatsScene, ReporterSendsKnownStepsCompleteAndTheBestTermOfTheFirstSixLea
   EXPECT_EQ(mandate::achievement_reports(engine()).size(), 4u);
   wait(2.1);
   ASSERT_EQ(sent.scores.size(), 1u);
-  EXPECT_EQ(sent.scores[0].second, 40);
+  EXPECT_EQ(sent.scores[0].second, 120);
+
+  // The best stored term wins wherever it is among the twelve; missing months read as 0.
+  struct Case {
+    std::vector<std::pair<int, int>> months;  // leader, stored month
+    int score;
+  };
+  const std::vector<Case> cases = {
+      {{{11, 75}, {0, 3}}, 75},
+      {{{6, 61}, {5, 60}}, 61},
+      {{{0, 44}, {11, 43}}, 44},
+      {{}, 0},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 12; ++i) engine().store().remove("month_" + std::to_string(i));
+    for (const auto& [leader, month] : c.months)
+      engine().store().set_int("month_" + std::to_string(leader), month);
+    sent.scores.clear();
+    board.SendBoardScore();
+    ASSERT_EQ(sent.scores.size(), 1u);
+    EXPECT_EQ(sent.scores[0].second, c.score) << c.months.size() << " leaders stored";
+  }
 }
 
 }  // namespace
