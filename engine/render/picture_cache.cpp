@@ -291,7 +291,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   if (it != textures_.end()) {
     opaque_.erase(it->second.texture);
-    SDL_DestroyTexture(it->second.texture);
+    destroy(it->second.texture);
   }
   if (is_opaque) opaque_.insert(t);
   textures_[picture] = {t, scale, frame};
@@ -302,7 +302,7 @@ void PictureCache::evict(std::uint64_t before_frame) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.last_frame < before_frame) {
       opaque_.erase(it->second.texture);
-      SDL_DestroyTexture(it->second.texture);
+      destroy(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -311,7 +311,7 @@ void PictureCache::evict(std::uint64_t before_frame) {
 }
 
 void PictureCache::drop_textures() {
-  for (auto& [name, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [name, t] : textures_) destroy(t.texture);
   opaque_.clear();
   textures_.clear();
 }

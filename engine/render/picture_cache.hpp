@@ -49,6 +49,15 @@ class PictureCache {
   // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
 
+  // Every texture destroyed is also put here (the dirty-rectangle pass must not take a new texture at a
+  // freed address for the old one).
+  std::unordered_set<SDL_Texture*>* retired_sink = nullptr;
+  void destroy(SDL_Texture* t) {
+    if (t == nullptr) return;
+    if (retired_sink != nullptr) retired_sink->insert(t);
+    SDL_DestroyTexture(t);
+  }
+
  private:
   struct Entry {
     bool known = false;  // header read

@@ -7,14 +7,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/dirty_rects.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/font_finder.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/picture_cache.hpp"
+#include "engine/render/quad.hpp"
 #include "engine/render/sdl_context.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/text_cache.hpp"
@@ -48,11 +52,18 @@ struct SdlRenderer::Impl {
     int w = 0, h = 0;
     ctx->output_size(w, h);
     if (w > 0 && h > 0) pictures.set_raster_scale(fit_canvas(w, h).scale);
+    pictures.retired_sink = &retired;
+    texts.retired_sink = &retired;
+    dirty_rects_enabled = o.dirty_rects;
+    if (ctx->window != nullptr) SDL_AddEventWatch(&Impl::on_window_event, this);
   }
   ~Impl() {
+    if (ctx->window != nullptr) SDL_DelEventWatch(&Impl::on_window_event, this);
     // Textures go before the SDL renderer that the context destroys.
     texts.clear();
     pictures.drop_textures();
+    pictures.retired_sink = nullptr;
+    texts.retired_sink = nullptr;
   }
 
   std::shared_ptr<SdlContext> ctx;
@@ -64,52 +75,84 @@ struct SdlRenderer::Impl {
   // than the same rectangle as blended triangles, so plain boxes that are not turned become rects.
   // Upright pictures (mirrored ones too, as in a card seen from behind) become flipped copies, which
   // SDL blits several times faster than the same quad as triangles.
-  enum class Call : std::uint8_t { geometry, fill_opaque, fill_blended, copy, copy_opaque };
-  std::vector<SDL_Vertex> verts;        // four per quad
-  std::vector<SDL_Texture*> quad_tex;   // one per quad, nullptr for a plain box
-  std::vector<Call> quad_call;          // one per quad
-  std::vector<SDL_FRect> quad_rect;     // one per quad, used by the fills and copies
-  std::vector<Uint8> quad_flip;         // one per quad, SDL_RendererFlip of a copy
+  using Call = QuadCall;
+  std::vector<Quad> quads;        // the frame being built, back to front
+  std::vector<Quad> shown_quads;  // what the screen shows now (the last frame drawn)
+  DirtyTracker dirty;
+  std::vector<SDL_Rect> rects;                 // this frame's dirty rectangles
+  std::unordered_set<SDL_Texture*> retired;    // textures destroyed since the shown frame was drawn
+  bool dirty_rects_enabled = true;
+  bool shown = false;                          // something has been presented
+  SDL_Rect shown_canvas{};                     // the canvas rectangle of the last whole frame
+  std::atomic<bool> full_redraw_requested{false};  // the window was exposed or resized
+  std::uint64_t frames_whole = 0, frames_partial = 0, frames_skipped = 0;
+  long long last_redrawn_pixels = 0;
+  std::uint64_t quad_key = 0;    // the component being emitted, and the number of its quads so far
+  std::uint32_t quad_sub = 0;
   bool evict_after_frame = false;       // a scene switch happened: drop what the next frame leaves unused
   Letterbox box;
   SDL_Rect canvas_rect{0, 0, kCanvasWidth, kCanvasHeight};
   float pending_scale = 0.0f;  // a new output density waiting to settle
   int pending_frames = 0;
   std::uint64_t frame = 0;
-  bool drawn = false;
 
   SDL_Renderer* r() const { return ctx->renderer; }
+
+  // The window system may have lost what the window showed (uncovered, resized, shown again): the next
+  // frame is drawn and presented whole.
+  static int on_window_event(void* self, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT) {
+      switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          static_cast<Impl*>(self)->full_redraw_requested.store(true);
+          break;
+        default:
+          break;
+      }
+    }
+    return 0;
+  }
 
   void emit(SDL_Texture* tex, const CanvasQuad& q, const Color& c) {
     if (c.a <= 0.0f || off_canvas(q)) return;
     static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {0, 0, 1, 1};
     const SDL_Color col = to_sdl(c);
+    Quad& out = quads.emplace_back();
+    out.tex = tex;
+    out.key = quad_key + quad_sub++;
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) {
       p[i] = box.to_output(q.corner[i]);
-      verts.push_back({{p[i].x, p[i].y}, col, {kU[i], kV[i]}});
+      out.v[i] = {{p[i].x, p[i].y}, col, {kU[i], kV[i]}};
     }
-    quad_tex.push_back(tex);
+    out.bounds = quad_bounds(out.v);
     const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
     const bool upright = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+    const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+    const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
     if (tex == nullptr && upright) {
-      const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
-      const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-      quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
-      quad_call.push_back(col.a == 255 ? Call::fill_opaque : Call::fill_blended);
+      out.rect = {x0, y0, x1 - x0, y1 - y0};
+      out.call = col.a == 255 ? Call::fill_opaque : Call::fill_blended;
     } else if (tex != nullptr && upright && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255) {
-      const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
-      const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
-      quad_rect.push_back({x0, y0, x1 - x0, y1 - y0});
-      quad_call.push_back(pictures.opaque(tex) ? Call::copy_opaque : Call::copy);
-      quad_flip.push_back(static_cast<Uint8>((p[0].x > p[1].x ? SDL_FLIP_HORIZONTAL : 0) |
-                                             (p[0].y > p[3].y ? SDL_FLIP_VERTICAL : 0)));
-      return;
+      out.rect = {x0, y0, x1 - x0, y1 - y0};
+      out.call = pictures.opaque(tex) ? Call::copy_opaque : Call::copy;
+      out.flip = static_cast<Uint8>((p[0].x > p[1].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                    (p[0].y > p[3].y ? SDL_FLIP_VERTICAL : 0));
+      int tw = 0, th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      // SDL truncates the rectangle to whole pixels; only a copy at the texture's own size is a plain
+      // blit, the rest is stretched.
+      out.clip_exact = out.flip == 0 && static_cast<int>(out.rect.w) == tw && static_cast<int>(out.rect.h) == th;
     } else {
-      quad_rect.push_back({});
-      quad_call.push_back(Call::geometry);
+      out.call = Call::geometry;
+      // SDL turns an upright textured pair of triangles into a (stretched) copy.
+      out.clip_exact = !(tex != nullptr && upright);
     }
-    quad_flip.push_back(0);
   }
 
   // Text in a colour: on the CPU from a pre-tinted copy, on a GPU by vertex colour (free there).
@@ -227,12 +270,10 @@ struct SdlRenderer::Impl {
   void build(const Engine& engine) {
     layout();
     collect_draw_list(engine, items);
-    verts.clear();
-    quad_tex.clear();
-    quad_call.clear();
-    quad_rect.clear();
-    quad_flip.clear();
+    quads.clear();
     for (const DrawItem& it : items) {
+      quad_key = reinterpret_cast<std::uintptr_t>(it.component) << 8;
+      quad_sub = 0;
       switch (it.kind) {
         case DrawKind::sprite:
           add_sprite(it);
@@ -247,47 +288,104 @@ struct SdlRenderer::Impl {
     }
   }
 
-  // Sends the built frame to SDL: black bars, then every quad clipped to the canvas.
-  void submit() { replay(r(), canvas_rect, verts, quad_tex, quad_call, quad_rect, quad_flip); }
-
-  static void replay(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<SDL_Vertex>& v,
-                     const std::vector<SDL_Texture*>& tex, const std::vector<Call>& call,
-                     const std::vector<SDL_FRect>& rect, const std::vector<Uint8>& flip) {
+  // Draws a whole frame: black bars, then every quad clipped to the canvas.
+  static void replay(SDL_Renderer* r, const SDL_Rect& clip, const std::vector<Quad>& quads) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SDL_RenderSetClipRect(r, &clip);
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-    for (std::size_t q = 0; q < tex.size(); ++q) {
-      if (call[q] == Call::geometry) {
-        if (mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(r, tex[q], &v[q * 4], 4, kQuadIndices, 6);
-        continue;
+    for (const Quad& q : quads) draw_quad(r, q, mode);
+    SDL_RenderSetClipRect(r, nullptr);
+  }
+
+  // Draws the parts of a frame inside `rects` (disjoint, inside the canvas): each cleared, then the
+  // quads that reach into it, clipped to it.
+  static void replay_rects(SDL_Renderer* r, const std::vector<SDL_Rect>& rects, const std::vector<Quad>& quads) {
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    for (const SDL_Rect& rect : rects) {
+      SDL_RenderSetClipRect(r, &rect);
+      SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderFillRect(r, &rect);
+      for (const Quad& q : quads) {
+        if (SDL_HasIntersection(&q.bounds, &rect) == SDL_TRUE) draw_quad(r, q, mode);
       }
-      if (call[q] == Call::copy_opaque) {
-        // A picture without transparency goes down without blending, then blends again for others.
-        SDL_SetTextureColorMod(tex[q], 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex[q], 255);
-        SDL_SetTextureBlendMode(tex[q], SDL_BLENDMODE_NONE);
-        SDL_RenderCopyExF(r, tex[q], nullptr, &rect[q], 0.0, nullptr, static_cast<SDL_RendererFlip>(flip[q]));
-        SDL_SetTextureBlendMode(tex[q], SDL_BLENDMODE_BLEND);
-        continue;
-      }
-      if (call[q] == Call::copy) {
-        // The software renderer leaves a triangle's vertex colour on the texture's surface, so a plain
-        // copy after a tinted one would come out tinted: say white again every time.
-        SDL_SetTextureColorMod(tex[q], 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex[q], 255);
-        SDL_RenderCopyExF(r, tex[q], nullptr, &rect[q], 0.0, nullptr, static_cast<SDL_RendererFlip>(flip[q]));
-        continue;
-      }
-      const SDL_BlendMode want = call[q] == Call::fill_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-      if (mode != want) SDL_SetRenderDrawBlendMode(r, mode = want);
-      const SDL_Color c = v[q * 4].color;
-      SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-      SDL_RenderFillRectF(r, &rect[q]);
     }
     SDL_RenderSetClipRect(r, nullptr);
+  }
+
+  static void draw_quad(SDL_Renderer* r, const Quad& q, SDL_BlendMode& mode) {
+    switch (q.call) {
+      case Call::geometry:
+        if (mode != SDL_BLENDMODE_BLEND) SDL_SetRenderDrawBlendMode(r, mode = SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, q.tex, q.v, 4, kQuadIndices, 6);
+        return;
+      case Call::copy_opaque:
+        // A picture without transparency goes down without blending, then blends again for others.
+        SDL_SetTextureColorMod(q.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(q.tex, 255);
+        SDL_SetTextureBlendMode(q.tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyExF(r, q.tex, nullptr, &q.rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+        SDL_SetTextureBlendMode(q.tex, SDL_BLENDMODE_BLEND);
+        return;
+      case Call::copy:
+        // The software renderer leaves a triangle's vertex colour on the texture's surface, so a plain
+        // copy after a tinted one would come out tinted: say white again every time.
+        SDL_SetTextureColorMod(q.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(q.tex, 255);
+        SDL_RenderCopyExF(r, q.tex, nullptr, &q.rect, 0.0, nullptr, static_cast<SDL_RendererFlip>(q.flip));
+        return;
+      case Call::fill_opaque:
+      case Call::fill_blended: {
+        const SDL_BlendMode want = q.call == Call::fill_opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode != want) SDL_SetRenderDrawBlendMode(r, mode = want);
+        const SDL_Color c = q.v[0].color;
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r, &q.rect);
+        return;
+      }
+    }
+  }
+
+  // Sends the built frame to SDL and shows it. On the software renderer only what changed since the
+  // last shown frame is drawn and presented, and nothing at all when nothing changed; a GPU redraws
+  // whole frames (its back buffer is undefined after presenting) but also skips unchanged ones.
+  void submit_and_present(bool whole) {
+    const bool layout_changed = canvas_rect.x != shown_canvas.x || canvas_rect.y != shown_canvas.y ||
+                                canvas_rect.w != shown_canvas.w || canvas_rect.h != shown_canvas.h;
+    whole = whole || !shown || layout_changed || !dirty_rects_enabled || full_redraw_requested.exchange(false);
+    if (!whole) {
+      const bool partial_ok = dirty.compute(shown_quads, quads, retired, canvas_rect, rects);
+      if (partial_ok && rects.empty()) {
+        ++frames_skipped;
+        finish_frame(0);
+        return;
+      }
+      if (partial_ok && ctx->software) {
+        replay_rects(r(), rects, quads);
+        SDL_RenderFlush(r());
+        if (ctx->window != nullptr) SDL_UpdateWindowSurfaceRects(ctx->window, rects.data(), static_cast<int>(rects.size()));
+        long long px = 0;
+        for (const SDL_Rect& rc : rects) px += static_cast<long long>(rc.w) * rc.h;
+        ++frames_partial;
+        finish_frame(px);
+        return;
+      }
+    }
+    replay(r(), canvas_rect, quads);
+    SDL_RenderPresent(r());
+    ++frames_whole;
+    shown_canvas = canvas_rect;
+    finish_frame(static_cast<long long>(canvas_rect.w) * canvas_rect.h);
+  }
+
+  void finish_frame(long long pixels) {
+    last_redrawn_pixels = pixels;
+    shown = true;
+    retired.clear();
+    std::swap(shown_quads, quads);  // the frame just shown is what the next one is compared with
+    quads.clear();
   }
 
   void end_frame() {
@@ -313,24 +411,24 @@ void SdlRenderer::scene_changed() { impl_->evict_after_frame = true; }
 
 void SdlRenderer::draw(const Engine& engine) {
   impl_->build(engine);
-  impl_->submit();
-  SDL_RenderPresent(impl_->r());
-  impl_->drawn = true;
+  impl_->submit_and_present(false);
   impl_->end_frame();
 }
 
 void SdlRenderer::draw_plain_reference() {
   // The bare calls a hand-written SDL program would issue for the last frame (a fill per upright box,
-  // a geometry call per picture or text), from the vertices already worked out: no tree walk, no sort,
-  // no cache look-ups.
+  // a copy or geometry call per picture or text), from the quads already worked out: no tree walk, no
+  // sort, no cache look-ups. Always a whole frame.
   Impl& m = *impl_;
-  Impl::replay(m.r(), m.canvas_rect, m.verts, m.quad_tex, m.quad_call, m.quad_rect, m.quad_flip);
+  Impl::replay(m.r(), m.canvas_rect, m.shown_quads);
   SDL_RenderPresent(m.r());
 }
 
+void SdlRenderer::draw_whole_frames(bool whole) { impl_->dirty_rects_enabled = !whole; }
+
 bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& error) {
   Impl& m = *impl_;
-  if (!m.drawn) {
+  if (!m.shown) {
     error = "nothing has been drawn yet";
     return false;
   }
@@ -346,7 +444,7 @@ bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& e
     return true;
   }
   // A window's back buffer is undefined after presenting, so the frame is drawn again before reading.
-  m.submit();
+  Impl::replay(m.r(), m.canvas_rect, m.shown_quads);
   const SDL_Rect rect = m.canvas_rect;
   std::vector<std::uint32_t> raw(static_cast<std::size_t>(rect.w) * rect.h);
   if (SDL_RenderReadPixels(m.r(), &rect, SDL_PIXELFORMAT_RGBA8888, raw.data(), rect.w * 4) != 0) {
@@ -369,6 +467,12 @@ bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& e
 }
 
 bool SdlRenderer::screenshot(const std::filesystem::path& file, std::string& error) {
+  // A screenshot shows a whole frame drawn afresh, whatever the dirty rectangles left on the screen.
+  Impl& m = *impl_;
+  if (m.shown && m.ctx->offscreen != nullptr) {
+    Impl::replay(m.r(), m.canvas_rect, m.shown_quads);
+    SDL_RenderFlush(m.r());
+  }
   std::vector<std::uint32_t> pixels;
   if (!read_canvas(pixels, error)) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kCanvasWidth, kCanvasHeight, 32,
@@ -402,7 +506,11 @@ RenderStats SdlRenderer::stats() const {
   s.frames = impl_->frame;
   s.text_renders = impl_->texts.renders();
   s.picture_rasterisations = impl_->pictures.rasterisations();
-  s.quads = impl_->quad_tex.size();
+  s.quads = impl_->shown_quads.size();
+  s.frames_whole = impl_->frames_whole;
+  s.frames_partial = impl_->frames_partial;
+  s.frames_skipped = impl_->frames_skipped;
+  s.last_redrawn_pixels = impl_->last_redrawn_pixels;
   s.text_cache_entries = impl_->texts.size();
   return s;
 }

@@ -22,6 +22,9 @@ struct RenderOptions {
   // Font families tried in order, then (when allowed) any font covering Hangul.
   std::vector<std::string> font_families{"NanumGothic", "NanumBarunGothic"};
   bool any_hangul_font = true;
+  // Redraw and present only the rectangles that changed since the last frame (software renderer;
+  // nothing at all when nothing changed). Off draws every frame whole.
+  bool dirty_rects = true;
 };
 
 struct RenderStats {
@@ -30,6 +33,10 @@ struct RenderStats {
   std::uint64_t picture_rasterisations = 0;
   std::uint64_t quads = 0;                 // quads sent to SDL in the last frame
   std::size_t text_cache_entries = 0;
+  std::uint64_t frames_whole = 0;    // frames drawn and presented whole
+  std::uint64_t frames_partial = 0;  // frames of which only the changed rectangles were drawn
+  std::uint64_t frames_skipped = 0;  // frames in which nothing changed: nothing drawn or presented
+  long long last_redrawn_pixels = 0; // output pixels the last frame drew
 };
 
 class SdlRenderer final : public Renderer {
@@ -54,6 +61,9 @@ class SdlRenderer final : public Renderer {
   // Draws the last frame again with bare SDL calls (one SDL_RenderGeometry per quad, the same textures
   // and vertices, no draw list): the floor that a frame's cost is compared with in the benchmark.
   void draw_plain_reference();
+  // Every frame whole from now on (true) or only its changed rectangles (false, the default): the
+  // benchmarks compare the two.
+  void draw_whole_frames(bool whole);
 
   Impl& impl() { return *impl_; }
 

@@ -23,9 +23,9 @@ TextCache::~TextCache() {
 }
 
 void TextCache::release(TextTexture& t) {
-  if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+  if (t.texture != nullptr) destroy(t.texture);
   if (t.surface != nullptr) SDL_FreeSurface(t.surface);
-  for (auto& [rgba, tex] : t.tints) SDL_DestroyTexture(tex);
+  for (auto& [rgba, tex] : t.tints) destroy(tex);
   t = TextTexture{};
 }
 
@@ -55,7 +55,7 @@ SDL_Texture* TextCache::tinted(SDL_Renderer* r, TextTexture& t, SDL_Color c) {
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   constexpr std::size_t kKeepTints = 4;
   if (t.tints.size() >= kKeepTints) {
-    SDL_DestroyTexture(t.tints.front().second);
+    destroy(t.tints.front().second);
     t.tints.erase(t.tints.begin());
   }
   t.tints.emplace_back(rgba, tex);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -36,7 +37,7 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
   ~TextCache();
-  static void release(TextTexture& t);
+  void release(TextTexture& t);
 
   // The texture of a text block, rendered at `px` pixels a line when it is not cached; nullptr for
   // empty text or when the font cannot render it (reported once).
@@ -50,6 +51,15 @@ class TextCache {
 
   std::uint64_t renders() const { return renders_; }
   std::size_t size() const { return entries_.size(); }
+
+  // Every texture destroyed is also put here (the dirty-rectangle pass must not take a new texture at a
+  // freed address for the old one).
+  std::unordered_set<SDL_Texture*>* retired_sink = nullptr;
+  void destroy(SDL_Texture* t) {
+    if (t == nullptr) return;
+    if (retired_sink != nullptr) retired_sink->insert(t);
+    SDL_DestroyTexture(t);
+  }
 
  private:
   using Key = std::tuple<std::string, int, bool, int, int>;
