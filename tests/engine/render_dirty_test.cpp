@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
