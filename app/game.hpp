@@ -15,7 +15,7 @@ inline constexpr const char* kStartupScene = "0_startup";
 
 struct GameOptions {
   std::string language_override;  // "ko" or "en" from --lang; empty uses the device's language
-  bool fullscreen = false;        // --fullscreen: the start-up screen set-up keeps full screen
+  bool fullscreen = false;         // --fullscreen: the start-up screen set-up keeps full screen
 };
 
 // Registers every scene and template of the game.

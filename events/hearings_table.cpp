@@ -44,8 +44,7 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
     Line& answers = table.lines_[static_cast<std::size_t>(object)];
     answers.fill(kAnswerUnknown);
     if (line_start > text.size()) {
-      report(line_number,
-             "missing line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
+      report(line_number, "missing line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
       continue;
     }
     std::size_t line_end = text.find('\n', line_start);
@@ -53,8 +52,7 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
     const std::string_view line = text.substr(line_start, line_end - line_start);
     line_start = line_end + 1;
     if (trim(line).empty()) {
-      report(line_number,
-             "empty line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
+      report(line_number, "empty line (object " + std::to_string(object) + "); every answer is \"I can't remember\"");
       continue;
     }
 
@@ -72,8 +70,7 @@ HearingsTable HearingsTable::parse(std::string_view text, std::string_view file_
       }
       field_start = field_end + 1;
     }
-    if (!bad.empty())
-      report(line_number, "field(s) " + bad + " not an integer; answered \"I can't remember\"");
+    if (!bad.empty()) report(line_number, "field(s) " + bad + " not an integer; answered \"I can't remember\"");
     if (fields < kHearingQuestions) {
       report(line_number, "only " + std::to_string(fields) + " of " + std::to_string(kHearingQuestions) +
                               " fields; the rest answered \"I can't remember\"");

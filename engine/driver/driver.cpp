@@ -158,6 +158,41 @@ std::string Driver::touch(std::string_view name, bool down, bool up) {
   return answer;
 }
 
+std::string Driver::drag(const std::string& args) {
+  constexpr const char* kUsage = "error: usage: drag X1 Y1 X2 Y2 [TICKS] (scene units, 1 <= TICKS <= 3600)";
+  // A quick swipe: the finger slides for a tenth of a second.
+  constexpr long kDefaultTicks = 6;
+  constexpr long kMaxTicks = 3600;
+  const auto words = split_words(args, 5);
+  if (words.size() != 4 && words.size() != 5) return kUsage;
+  std::optional<float> v[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    v[i] = parse_float(words[i]);
+    if (!v[i]) return kUsage;
+  }
+  long moves = kDefaultTicks;
+  if (words.size() == 5) {
+    const auto n = parse_number<long>(words[4]);
+    if (!n || *n < 1 || *n > kMaxTicks) return kUsage;
+    moves = *n;
+  }
+  const Vec2 from{*v[0], *v[1]};
+  const Vec2 to{*v[2], *v[3]};
+  const bool pressed_something = engine_.touch_target(from) != nullptr;
+  // Press, one equal step of the line in each of `moves` ticks (the last reaching the end), release:
+  // each reaches the game in a tick of its own, as a finger's would.
+  engine_.input().pointer_down(from);
+  ticks(1);
+  for (long i = 1; i <= moves; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(moves);
+    engine_.input().pointer_move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    ticks(1);
+  }
+  engine_.input().pointer_up(to);
+  ticks(1);
+  return pressed_something ? "ok" : "nothing to press at " + words[0] + " " + words[1];
+}
+
 std::string Driver::execute(std::string_view raw) {
   std::string_view line = raw;
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -212,6 +247,7 @@ std::string Driver::execute(std::string_view raw) {
     ticks(1);
     return "ok";
   }
+  if (cmd == "drag") return drag(rest);
   if (cmd == "back") {
     engine_.input().back_key();
     ticks(1);

@@ -38,6 +38,9 @@ class Driver {
  private:
   void ticks(long n);
   std::string touch(std::string_view name, bool down, bool up);
+  // `drag X1 Y1 X2 Y2 [TICKS]`: a finger pressed at one point, slid along a straight line, lifted at the
+  // other.
+  std::string drag(const std::string& args);
   Object* find_touchable(std::string_view name) const;
   Object* find_any(std::string_view name) const;
 

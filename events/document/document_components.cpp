@@ -84,9 +84,7 @@ const std::vector<DocumentInfo>& document_policies() {
   return docs;
 }
 
-engine::Object* find_event_document(engine::Object& from) {
-  return find_popup_near(from, "5_event_document");
-}
+engine::Object* find_event_document(engine::Object& from) { return find_popup_near(from, "5_event_document"); }
 
 int current_document(engine::Object& from) { return popup_draw(from, "5_event_document"); }
 
@@ -98,8 +96,7 @@ float document_gain(bool money_policy, int draw) {
 
 void event_document_title::awake() {
   const auto& docs = document_policies();
-  for (std::size_t i = 0; i < docs.size() && i < _title.size(); ++i)
-    _title[i] = docs[i].title.in(Global::language);
+  for (std::size_t i = 0; i < docs.size() && i < _title.size(); ++i) _title[i] = docs[i].title.in(Global::language);
 }
 
 void event_document_title::on_enable() {
@@ -109,8 +106,7 @@ void event_document_title::on_enable() {
 
 void event_document_explan::awake() {
   const auto& docs = document_policies();
-  for (std::size_t i = 0; i < docs.size() && i < _explan.size(); ++i)
-    _explan[i] = docs[i].body.in(Global::language);
+  for (std::size_t i = 0; i < docs.size() && i < _explan.size(); ++i) _explan[i] = docs[i].body.in(Global::language);
 }
 
 void event_document_explan::on_enable() {
@@ -191,8 +187,7 @@ void event_document_result_num::on_enable() {
   const int language = Global::language;
   stat = event_text_piece("stat_" + d->stat, language);
   const bool money_policy = d->stat == "money";
-  rannum = money_policy ? document_gain(true, e.random().range(120, 321))
-                        : document_gain(false, e.random().range(5, 16));
+  rannum = money_policy ? document_gain(true, e.random().range(120, 321)) : document_gain(false, e.random().range(5, 16));
   set_text(object(), stat + " " + engine::float_text(rannum) + up);
 
   ingame_stat_bar* bar = nullptr;

@@ -21,16 +21,13 @@ void fill_bill(engine::Object& popup) {
   explan.get_component<engine::Label>()->line_spacing = 1.1f;
   explan.add_component<event_document_explan>();
 
-  engine::Object& cost_line =
-      event_label_object(popup, "cost", 32.0f, {0.0f, -1.4f, -0.05f}, kEventNavy, true);
+  engine::Object& cost_line = event_label_object(popup, "cost", 32.0f, {0.0f, -1.4f, -0.05f}, kEventNavy, true);
   auto& cost = cost_line.add_component<event_document_cost>();
 
-  event_button(popup, "3_yes", "trans_ingame_yes", {-1.4f, -2.65f, -0.1f})
-      .add_component<event_document_ox>()
-      ._cost = &cost;
-  event_button(popup, "4_no", "trans_ingame_no", {1.4f, -2.65f, -0.1f})
-      .add_component<event_document_ox>()
-      ._cost = &cost;
+  event_button(popup, "3_yes", "trans_ingame_yes", {-1.4f, -2.65f, -0.1f}).add_component<event_document_ox>()._cost =
+      &cost;
+  event_button(popup, "4_no", "trans_ingame_no", {1.4f, -2.65f, -0.1f}).add_component<event_document_ox>()._cost =
+      &cost;
 }
 
 void fill_result(engine::Object& popup, engine::Object& popups) {

@@ -61,8 +61,7 @@ int current_random_event(engine::Object& from) { return popup_draw(from, "4_even
 
 void event_ran_title::awake() {
   const auto& events = random_events();
-  for (std::size_t i = 0; i < events.size() && i < _title.size(); ++i)
-    _title[i] = events[i].title.in(Global::language);
+  for (std::size_t i = 0; i < events.size() && i < _title.size(); ++i) _title[i] = events[i].title.in(Global::language);
 }
 
 void event_ran_title::on_enable() {
@@ -72,8 +71,7 @@ void event_ran_title::on_enable() {
 
 void event_ani_explan::awake() {
   const auto& events = random_events();
-  for (std::size_t i = 0; i < events.size() && i < _explan.size(); ++i)
-    _explan[i] = events[i].body.in(Global::language);
+  for (std::size_t i = 0; i < events.size() && i < _explan.size(); ++i) _explan[i] = events[i].body.in(Global::language);
 }
 
 void event_ani_explan::on_enable() {
@@ -100,8 +98,7 @@ void event_ran_cost::on_enable() {
 void event_ran_add::awake() {
   _event_ran = find_event_ran(object());
   const auto& names = policy_names();
-  for (std::size_t i = 0; i < names.size() && i < _effect.size(); ++i)
-    _effect[i] = names[i].in(Global::language);
+  for (std::size_t i = 0; i < names.size() && i < _effect.size(); ++i) _effect[i] = names[i].in(Global::language);
   effecttext = {event_text_piece("random_effect", Global::language), "%"};
   engine::Object* line = object().parent();
   num = (line != nullptr && line->name() == "1_Add_effect_0") ? 0 : 1;
@@ -145,8 +142,8 @@ engine::Sequence event_ran_add::highlight() {
       if (engine::Object* line = object().parent(); line != nullptr && line->child(1) != nullptr) {
         line->child(1)->set_active(true);
       }
-      set_text(object(), _effect[static_cast<std::size_t>(policy())] + effecttext[0] +
-                             engine::int_text(effectnum) + effecttext[1]);
+      set_text(object(), _effect[static_cast<std::size_t>(policy())] + effecttext[0] + engine::int_text(effectnum) +
+                             effecttext[1]);
     }
     co_await engine::next_frame();
   }
@@ -178,8 +175,7 @@ void event_ran_ox::on_touch_up() {
   if (yesbool) {
     Global::event_ran_bool = true;
     if (eventnum == 4) {
-      count_answer(store, keys::olympic_count, 1, keys::olympic_achievement,
-                   [&] { board.olympic_Achievement(); });
+      count_answer(store, keys::olympic_count, 1, keys::olympic_achievement, [&] { board.olympic_Achievement(); });
     }
   } else {
     Global::event_ran_bool = false;
@@ -221,8 +217,7 @@ void event_ran_result_title::awake() {
 void event_ran_result_title::on_enable() {
   const int e = _event_ran != nullptr ? current_random_event(*_event_ran) : 0;
   if (e < 0 || e >= 23) return;
-  set_text(object(), Global::event_ran_bool ? _yestext[static_cast<std::size_t>(e)]
-                                            : _notext[static_cast<std::size_t>(e)]);
+  set_text(object(), Global::event_ran_bool ? _yestext[static_cast<std::size_t>(e)] : _notext[static_cast<std::size_t>(e)]);
 }
 
 void event_ran_result_cost::awake() {
@@ -286,9 +281,8 @@ void event_ran_result_cost::on_enable() {
 
 engine::Sequence event_ran_result_cost::run() {
   if (effectnum_0 > 0 || effectnum_1 > 0) {
-    co_await pulse_to_new_value(
-        frame, plusbool, s, [this] { show(); },
-        [this] { cost = softened_cost(cost, effectnum_0, effectnum_1); });
+    co_await pulse_to_new_value(frame, plusbool, s, [this] { show(); },
+                                [this] { cost = softened_cost(cost, effectnum_0, effectnum_1); });
   } else {
     co_await engine::next_frame();
   }
@@ -356,9 +350,8 @@ void event_ran_result_effect::on_enable() {
 
 engine::Sequence event_ran_result_effect::run() {
   if (effectnum_0 > 0 || effectnum_1 > 0) {
-    co_await pulse_to_new_value(
-        frame, plusbool, s, [this] { show(); },
-        [this] { statnum = policy_adjusted_change(statnum, effectnum_0 + effectnum_1, yes_); });
+    co_await pulse_to_new_value(frame, plusbool, s, [this] { show(); },
+                                [this] { statnum = policy_adjusted_change(statnum, effectnum_0 + effectnum_1, yes_); });
   } else {
     co_await engine::next_frame();
   }

@@ -20,13 +20,11 @@ event_ran_add& add_policy_line(engine::Object& popup, const char* name, float y)
   return add;
 }
 
-void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*& add_0,
-                   event_ran_add*& add_1) {
+void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*& add_0, event_ran_add*& add_1) {
   drop_default_close(popup);
   if (engine::Object* title = event_title(popup, 40.0f)) title->add_component<event_ran_title>();
 
-  engine::Object& picture =
-      event_sprite(popup, "picture", "events/celebration", {2.4f, 1.6f}, {0.0f, 1.7f, -0.1f});
+  engine::Object& picture = event_sprite(popup, "picture", "events/celebration", {2.4f, 1.6f}, {0.0f, 1.7f, -0.1f});
   picture.add_component<event_ran_image>();
   picture.add_component<event_ani>();
 
@@ -34,8 +32,7 @@ void fill_question(engine::Object& popup, event_ran_cost*& cost, event_ran_add*&
   explan.get_component<engine::Label>()->line_spacing = 1.1f;
   explan.add_component<event_ani_explan>();
 
-  engine::Object& cost_line =
-      event_label_object(popup, "cost", 32.0f, {0.0f, -1.1f, -0.05f}, kEventNavy, true);
+  engine::Object& cost_line = event_label_object(popup, "cost", 32.0f, {0.0f, -1.1f, -0.05f}, kEventNavy, true);
   cost = &cost_line.add_component<event_ran_cost>();
 
   add_0 = &add_policy_line(popup, "1_Add_effect_0", -1.62f);

@@ -87,7 +87,8 @@ void fill_option_popup(Object& popup) {
   constexpr Vec2 kSwitch{2.0f, 1.0f};
   Object& sound = touchable(popup, "0_sound", "ui/sound_switch", kSwitch, {1.0f, 1.45f, -0.1f});
   label(sound, "caption", in_language("사운드", "Sound"), 42.0f, {-2.3f, 0.02f, -0.01f}, kInk, true);
-  label(sound, "state", "", 26.0f, {0.0f, -0.78f, -0.01f}, kStone, true).add_component<option_sound_state>();
+  label(sound, "state", "", 26.0f, {0.0f, -0.78f, -0.01f}, kStone, true)
+      .add_component<option_sound_state>();
   picture(sound, "knob", "ui/sound_switch_knob", kSwitch, {0.0f, 0.0f, 0.02f});
   sound.add_component<option_button>();
 
@@ -113,8 +114,7 @@ void fill_option_popup(Object& popup) {
     button.add_component<option_button>();
   }
 
-  label(popup, "studio", in_language("탤리홀 게임즈", "Tallyhall Games"), 24.0f, {0.0f, -2.75f, -0.05f},
-        kStone);
+  label(popup, "studio", in_language("탤리홀 게임즈", "Tallyhall Games"), 24.0f, {0.0f, -2.75f, -0.05f}, kStone);
 }
 
 // Popup 15: one card per game, each touchable as a whole; its "store" button is part of the card.
@@ -144,18 +144,14 @@ void fill_games_popup(Object& popup) {
 void fill_credits_popup(Object& popup) {
   set_title(popup, in_language("만든 사람들", "Credits"));
   picture(popup, "studio_picture", "options/credits_studio", {3.6f, 1.6f}, {0.0f, 1.75f, -0.05f});
-  label(popup, "studio", in_language("탤리홀 게임즈", "Tallyhall Games"), 40.0f, {0.0f, 0.7f, -0.05f}, kNavy,
-        true);
+  label(popup, "studio", in_language("탤리홀 게임즈", "Tallyhall Games"), 40.0f, {0.0f, 0.7f, -0.05f}, kNavy, true);
 
   struct Role {
     const char* ko;
     const char* en;
   };
-  constexpr std::array<Role, 5> kRoles{{{"기획", "Design"},
-                                        {"프로그래밍", "Code"},
-                                        {"그림", "Art"},
-                                        {"사운드", "Sound"},
-                                        {"콘텐츠", "Content"}}};
+  constexpr std::array<Role, 5> kRoles{{
+      {"기획", "Design"}, {"프로그래밍", "Code"}, {"그림", "Art"}, {"사운드", "Sound"}, {"콘텐츠", "Content"}}};
   for (std::size_t i = 0; i < kRoles.size(); ++i) {
     const float y = 0.0f - 0.5f * static_cast<float>(i);
     Object& row = popup.add_child("role_" + std::to_string(i));

@@ -21,7 +21,7 @@ namespace mandate {
 
 namespace {
 
-constexpr float kSurfaceY = 1.2f;  // top of layer 0
+constexpr float kSurfaceY = 1.2f;         // top of layer 0
 constexpr int kLayers = 6;
 constexpr int kBursts = 3;
 constexpr int kStonesPerBurst = 6;

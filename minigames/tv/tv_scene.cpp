@@ -97,8 +97,8 @@ void build_tv_scene(engine::Engine& e, engine::Object& scene_root) {
     int notenum;
   };
   std::array<TV_button*, 2> buttons{};
-  constexpr std::array<Place, 2> kButtons = {
-      {{"tearbutton", "tv/button_tears", -1.7f, 0}, {"laughbutton", "tv/button_laugh", 1.7f, 1}}};
+  constexpr std::array<Place, 2> kButtons = {{{"tearbutton", "tv/button_tears", -1.7f, 0},
+                                              {"laughbutton", "tv/button_laugh", 1.7f, 1}}};
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     auto& b = holder.add_child(kButtons[i].name);
     b.set_local_position({kButtons[i].x, 0.0f, 0.0f});

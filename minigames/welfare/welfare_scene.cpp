@@ -30,8 +30,8 @@ struct ButtonPlace {
   float x;
   int oxnum;
 };
-constexpr std::array<ButtonPlace, 2> kButtons = {
-    {{"button_needy", "welfare/button_1", -1.72f, 1}, {"button_welloff", "welfare/button_0", 1.72f, 0}}};
+constexpr std::array<ButtonPlace, 2> kButtons = {{{"button_needy", "welfare/button_1", -1.72f, 1},
+                                                  {"button_welloff", "welfare/button_0", 1.72f, 0}}};
 constexpr float kButtonY = -4.55f;
 constexpr engine::Vec2 kButtonSize = {3.2f, 2.6f};
 

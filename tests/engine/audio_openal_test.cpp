@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,22 +22,27 @@ namespace {
 
 class AudioOpenAL : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Each test has a folder of its own: ctest runs the tests of this file in parallel processes, and
+  // one test's clean-up must not remove the clip another is loading.
+  void SetUp() override {
     // Tests make no noise: unless a developer picked a driver, OpenAL Soft mixes into its null output.
     setenv("ALSOFT_DRIVERS", "null", 0);
-    dir_ = fs::path(testing::TempDir()) / "audio_openal_test";
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(testing::TempDir()) /
+           ("audio_openal_test-" + std::to_string(getpid()) + "-" + info->name());
     fs::create_directories(dir_ / "sfx");
     engine::WavClip beep;
     beep.rate = 44100;
     for (int i = 0; i < 44100 / 10; ++i) beep.samples.push_back(static_cast<std::int16_t>(i % 100 < 50 ? 8000 : -8000));
     engine::write_wav(dir_ / "sfx" / "beep.wav", beep);
-  }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
-
-  void SetUp() override {
     std::string error;
     audio_ = engine::create_openal_audio(error, dir_);
     if (!audio_) GTEST_SKIP() << "no OpenAL output here: " << error;
+  }
+  void TearDown() override {
+    audio_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
   }
 
   // Waits (up to a generous bound) until the voice's playing state is `want`.
@@ -48,7 +54,7 @@ class AudioOpenAL : public testing::Test {
     return false;
   }
 
-  static inline fs::path dir_;
+  fs::path dir_;
   std::unique_ptr<engine::AudioBackend> audio_;
 };
 

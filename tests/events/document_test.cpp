@@ -119,8 +119,7 @@ TEST_F(DocumentTest, TheHundredthDecisionReportsOnce) {
     step();
     const auto& reports = mandate::achievement_reports(engine());
     int reported = 0;
-    for (std::size_t i = before; i < reports.size(); ++i)
-      reported += reports[i].family == "document_Achievement";
+    for (std::size_t i = before; i < reports.size(); ++i) reported += reports[i].family == "document_Achievement";
     EXPECT_EQ(reported, round == 1 ? 1 : 0) << "decision " << 99 + round;
   }
   EXPECT_EQ(engine().store().get_int("document_Achievement"), 1);

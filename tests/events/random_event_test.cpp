@@ -42,11 +42,12 @@ TEST(RandomEventRules, PoliciesSoftenCostsAndShapeChangesRoundedHalfToEven) {
     float change;
   };
   const Case cases[] = {
-      {5.0f, 5, true, 5.2f},                                 // 5.25 goes to the even 5.2
-      {7.0f, 5, true, 7.4f},                                 // 7.35 goes to 7.4
-      {5.0f, 10, true, 5.5f},                                // the worked example
-      {7.0f, 60, true, 11.2f},                               // both policies at their cap
-      {-10.0f, 60, false, -4.0f}, {-7.0f, 5, false, -6.6f},  // -6.65 goes to the even -6.6
+      {5.0f, 5, true, 5.2f},     // 5.25 goes to the even 5.2
+      {7.0f, 5, true, 7.4f},     // 7.35 goes to 7.4
+      {5.0f, 10, true, 5.5f},    // the worked example
+      {7.0f, 60, true, 11.2f},   // both policies at their cap
+      {-10.0f, 60, false, -4.0f},
+      {-7.0f, 5, false, -6.6f},  // -6.65 goes to the even -6.6
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(mandate::policy_adjusted_change(c.base, c.p, c.yes), c.change)
@@ -106,8 +107,7 @@ TEST_F(RandomEventTest, WorkedExampleFestivalWithOnePolicyAtLevelTwo) {
   EXPECT_EQ(text("1_Add_effect_0/text"), "Cultural Business Support / effect +0%");
   EXPECT_EQ(text("2_Add_effect_1/text"), "Artistic investment / effect +0%");
   step(40);
-  EXPECT_EQ(text("1_Add_effect_0/text"), "Cultural Business Support / effect +10%")
-      << "highlighted when adopted";
+  EXPECT_EQ(text("1_Add_effect_0/text"), "Cultural Business Support / effect +10%") << "highlighted when adopted";
   EXPECT_TRUE(engine().find("1_Add_effect_0/mark")->active_self());
   EXPECT_EQ(text("2_Add_effect_1/text"), "Artistic investment / effect +0%");
   EXPECT_FALSE(engine().find("2_Add_effect_1/mark")->active_self());
@@ -166,8 +166,7 @@ TEST_F(RandomEventTest, BothPoliciesCappedInKoreanSoftenARefusal) {
 TEST_F(RandomEventTest, YesWithoutAYesEffectOnlyPaysAndWithoutPoliciesAppliesAfterOneFrame) {
   open_event(0, 3);
   step(40);
-  EXPECT_EQ(text("1_Add_effect_0/text"), "Firefighter treatment UP / effect +0%")
-      << "never adopted: stays grey";
+  EXPECT_EQ(text("1_Add_effect_0/text"), "Firefighter treatment UP / effect +0%") << "never adopted: stays grey";
   answer(true, 0);
   EXPECT_FALSE(line_shown("7_event_ran_result/stat"));
   EXPECT_EQ(text("7_event_ran_result/money"), "Money -300");
@@ -197,9 +196,9 @@ TEST_F(RandomEventTest, AnswerCountersReportEachAchievementOnce) {
     const char* family;
   };
   const Case cases[] = {
-      {5, true, "disaster_count", 9, "disaster_Achievement"},  // the tenth disaster, either answer
+      {5, true, "disaster_count", 9, "disaster_Achievement"},           // the tenth disaster, either answer
       {13, false, "manmade_disaster_count", 4, "manmade_disaster_Achievement"},  // the fifth refusal
-      {4, true, "olympic_count", 1, "olympic_Achievement"},                      // the second hosting
+      {4, true, "olympic_count", 1, "olympic_Achievement"},             // the second hosting
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/numbers.hpp"
 #include "engine/render/sprite.hpp"
 #include "minigames/tax_down/document.hpp"
 #include "tests/minigames/minigame_fixture.hpp"
@@ -33,15 +34,13 @@ class TaxDown : public minigame_testing::TaxUpScene {
   document_1& doc_part(int n) { return *doc(n).get_component<document_1>(); }
   int patch(int n) { return doc(n).child(0)->get_component<mandate::document_color>()->colornum; }
   std::string mark_picture() { return obj("OX_1").get_component<engine::Sprite>()->picture; }
-  // A swipe on the document in front: press at its centre, slide, release `d` away.
+  // A swipe on the document in front, played through the driver: press at its centre, slide `d` in
+  // one tick, release there (three ticks in all).
   void swipe(engine::Vec2 d) {
     const engine::Vec2 from = {0.0f, -2.0f};
-    engine().input().pointer_down(from);
-    step(1);
-    engine().input().pointer_move({from.x + d.x / 2.0f, from.y + d.y / 2.0f});
-    step(1);
-    engine().input().pointer_up({from.x + d.x, from.y + d.y});
-    step(1);
+    ASSERT_EQ(drive("drag " + engine::float_text(from.x) + " " + engine::float_text(from.y) + " " +
+                    engine::float_text(from.x + d.x) + " " + engine::float_text(from.y + d.y) + " 1"),
+              "ok");
   }
   static engine::Vec2 towards(int direction) {
     static constexpr std::array<engine::Vec2, 5> kWay = {{{0, 0}, {0, 2.5f}, {-2.5f, 0}, {2.5f, 0}, {0, -2.5f}}};

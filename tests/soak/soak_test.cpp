@@ -48,20 +48,9 @@ std::set<std::string> known_scenes() {
 }
 
 // Names a player might give a leader: the ordinary, the long and the odd.
-const std::vector<std::string> kNames = {"김대한",
-                                         "Alex",
-                                         "가나다라마바사아자",
-                                         "가나다라마바사아자차카",
-                                         "🦊👑🇰🇷",
-                                         "مرحبا بالعالم",
-                                         "שלום",
-                                         "a\tb",
-                                         "ctl\x01\x7f",
-                                         "",
-                                         " ",
-                                         "\xE2\x80\xAE"
-                                         "abc",
-                                         "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"};
+const std::vector<std::string> kNames = {
+    "김대한", "Alex", "가나다라마바사아자", "가나다라마바사아자차카", "🦊👑🇰🇷", "مرحبا بالعالم",
+    "שלום", "a\tb", "ctl\x01\x7f", "", " ", "\xE2\x80\xAE" "abc", "ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"};
 
 bool is_loading(const std::string& scene) { return scene.find("_loading") != std::string::npos; }
 
@@ -91,9 +80,9 @@ struct SeedReport {
   double wall_seconds = 0;
   long commands = 0;
   long taps = 0;
-  std::map<std::string, long> scene_steps;  // steps ended in each scene
-  std::map<std::string, int> rescues;       // "scene: reason" -> times
-  std::map<std::string, int> odd_answers;   // unexpected but harmless answers, by kind
+  std::map<std::string, long> scene_steps;     // steps ended in each scene
+  std::map<std::string, int> rescues;          // "scene: reason" -> times
+  std::map<std::string, int> odd_answers;      // unexpected but harmless answers, by kind
   int restarts = 0;
   int loads = 0;  // loading screens entered
   double game_minutes() const { return static_cast<double>(ticks) / 3600.0; }
@@ -166,8 +155,7 @@ class SoakRun {
     if (answer) {
       report_.ticks += ticks_of(command);
       back_in_main_ = command == "back" && last_scene_ == mandate::scene::main_menu;
-      if (answer->rfind("error:", 0) == 0 && command.rfind("type ", 0) != 0)
-        ++report_.odd_answers[command.substr(0, command.find(' ')) + " error"];
+      if (answer->rfind("error:", 0) == 0 && command.rfind("type ", 0) != 0) ++report_.odd_answers[command.substr(0, command.find(' ')) + " error"];
       return answer;
     }
     const int code = session_->exit_code();
@@ -193,8 +181,7 @@ class SoakRun {
   bool fail(const std::string& why) {
     failed_ = true;
     std::ostringstream m;
-    m << "soak seed " << seed_ << " failed after " << report_.game_minutes() << " game minutes: " << why
-      << "\n";
+    m << "soak seed " << seed_ << " failed after " << report_.game_minutes() << " game minutes: " << why << "\n";
     if (session_) {
       m << write_replays();
       m << "last " << quality::DriverSession::kKeptCommands << " commands:\n" << session_->recent_commands();
@@ -215,8 +202,7 @@ class SoakRun {
     runs.push_back({args_, session_->all_commands()});
     m << "replay, in order, on one new empty folder DIR:\n";
     for (std::size_t i = 0; i < runs.size(); ++i) {
-      const fs::path replay =
-          fs::path(log_dir()) / ("soak_seed_" + std::to_string(seed_) + "_run_" + std::to_string(i) + ".txt");
+      const fs::path replay = fs::path(log_dir()) / ("soak_seed_" + std::to_string(seed_) + "_run_" + std::to_string(i) + ".txt");
       std::ofstream out(replay);
       for (const auto& c : runs[i].second) out << c << "\n";
       if (i + 3 < runs.size()) continue;  // only the last few are printed; all are written
@@ -224,8 +210,7 @@ class SoakRun {
       for (const auto& a : runs[i].first) m << " " << (a == dir_.path().string() ? "DIR" : a);
       m << " < " << replay.string() << "\n";
     }
-    m << "  (" << runs.size() << " runs written as " << log_dir() << "/soak_seed_" << seed_
-      << "_run_N.txt)\n";
+    m << "  (" << runs.size() << " runs written as " << log_dir() << "/soak_seed_" << seed_ << "_run_N.txt)\n";
     return m.str();
   }
 
@@ -269,16 +254,12 @@ class SoakRun {
       }
       const auto a = ask("tap " + target);
       if (!a) return false;
-      if (*a != "ok" && a->rfind("covered by ", 0) != 0)
-        ++report_.odd_answers["tap answered '" + a->substr(0, 40) + "'"];
+      if (*a != "ok" && a->rfind("covered by ", 0) != 0) ++report_.odd_answers["tap answered '" + a->substr(0, 40) + "'"];
       return true;
     }
     // The back key in the main menu closes the game; there it is pressed less, so runs go deeper.
-    if (r < 0.64 && (last_scene_ != mandate::scene::main_menu || uniform(0.0, 1.0) < 0.25))
-      return ask("back").has_value();
-    if (r < 0.68)
-      return ask("type " + kNames[static_cast<std::size_t>(below(static_cast<int>(kNames.size())))])
-          .has_value();
+    if (r < 0.64 && (last_scene_ != mandate::scene::main_menu || uniform(0.0, 1.0) < 0.25)) return ask("back").has_value();
+    if (r < 0.68) return ask("type " + kNames[static_cast<std::size_t>(below(static_cast<int>(kNames.size())))]).has_value();
     if (r < 0.71) {
       std::ostringstream c;
       c << "tap-at " << uniform(-3.6, 3.6) << " " << uniform(-6.4, 6.4);
@@ -309,8 +290,7 @@ class SoakRun {
       const auto v = ask(std::string("global ") + field);
       if (!v) return false;
       const auto d = number(*v);
-      if (!d || !(*d >= 0.0 && *d <= 100.0))
-        return fail(std::string(field) + " is " + *v + ", outside 0..100");
+      if (!d || !(*d >= 0.0 && *d <= 100.0)) return fail(std::string(field) + " is " + *v + ", outside 0..100");
     }
     const auto key = ask("key key");
     if (!key) return false;
@@ -347,21 +327,10 @@ class SoakRun {
     const auto leader = ask("global presidentnum");
     if (!leader) return;
     const std::string p = *leader;
-    const std::vector<std::string> keys = {"key",
-                                           "prologue",
-                                           "presidentnum",
-                                           "tutorial",
-                                           "patch",
-                                           "month_" + p,
-                                           "money_" + p,
-                                           "popularity_" + p,
-                                           "power_" + p,
-                                           "diplomacy_" + p,
-                                           "die_" + p,
-                                           "president_name_" + p,
-                                           "president_lock_" + p,
-                                           "stamina_" + p,
-                                           "point_" + p};
+    const std::vector<std::string> keys = {"key", "prologue", "presidentnum", "tutorial", "patch",
+                                           "month_" + p, "money_" + p, "popularity_" + p, "power_" + p,
+                                           "diplomacy_" + p, "die_" + p, "president_name_" + p,
+                                           "president_lock_" + p, "stamina_" + p, "point_" + p};
     std::vector<std::string> before;
     for (const auto& k : keys) {
       const auto v = ask("key " + k);
@@ -392,8 +361,7 @@ class SoakRun {
       const auto v = second.ask("key " + keys[i]);
       if (!v) {
         failed_ = true;
-        ADD_FAILURE() << "seed " << seed_ << ": the second process ended while reading the save\n"
-                      << second.stderr_text();
+        ADD_FAILURE() << "seed " << seed_ << ": the second process ended while reading the save\n" << second.stderr_text();
         return;
       }
       EXPECT_EQ(*v, before[i]) << "seed " << seed_ << ": key " << keys[i] << " read back differently";
@@ -434,8 +402,7 @@ void print(const SeedReport& r) {
             << r.restarts << " restarts\n[soak]   steps per scene:";
   for (const auto& [scene, n] : r.scene_steps) std::cout << " " << scene << "=" << n;
   std::cout << "\n";
-  for (const auto& [what, n] : r.rescues)
-    std::cout << "[soak]   helped along: " << what << " (" << n << "x)\n";
+  for (const auto& [what, n] : r.rescues) std::cout << "[soak]   helped along: " << what << " (" << n << "x)\n";
   for (const auto& [what, n] : r.odd_answers) std::cout << "[soak]   noted: " << what << " (" << n << "x)\n";
 }
 

@@ -53,8 +53,7 @@ TEST_F(BonusesTest, AFinishedVideoDoublesOnlyTheFirstGainAndEndsTheMonth) {
     engine::AdMode mode;
     bool granted;
   };
-  const Case cases[] = {
-      {engine::AdMode::finish, true}, {engine::AdMode::skip, false}, {engine::AdMode::fail, false}};
+  const Case cases[] = {{engine::AdMode::finish, true}, {engine::AdMode::skip, false}, {engine::AdMode::fail, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     ads(c.mode);

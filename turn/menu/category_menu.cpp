@@ -18,10 +18,7 @@ namespace {
 // [category][position][language]
 constexpr std::array<std::array<std::array<std::string_view, 2>, 4>, 3> kActionTitles = {{
     {{{"증 세", "Increase\ntax"}, {"감 세", "Decrease\ntax"}, {"복 지", "Welfare"}, {"토 목", "Erection"}}},
-    {{{"언론플레이", "Tabloid"},
-      {"기자회견", "Interview"},
-      {"TV출연", "TV\nappear"},
-      {"해외순방", "Foreign\ntour"}}},
+    {{{"언론플레이", "Tabloid"}, {"기자회견", "Interview"}, {"TV출연", "TV\nappear"}, {"해외순방", "Foreign\ntour"}}},
     {{{"시위진압", "Protest"}, {"숙 청", "Purge"}, {"로 비", "Lobby"}, {"만 찬", "Dinner"}}},
 }};
 
@@ -39,8 +36,9 @@ void each_in(engine::Object& o, Fn&& fn) {
 }  // namespace
 
 std::string_view action_title(int category, int position, int language) {
-  return kActionTitles[static_cast<std::size_t>(clamp_index(category, 3))][static_cast<std::size_t>(
-      clamp_index(position, 4))][static_cast<std::size_t>(language == 0 ? 0 : 1)];
+  return kActionTitles[static_cast<std::size_t>(clamp_index(category, 3))]
+                      [static_cast<std::size_t>(clamp_index(position, 4))]
+                      [static_cast<std::size_t>(language == 0 ? 0 : 1)];
 }
 
 int play_count_tier(int tier, int count) {
@@ -76,8 +74,7 @@ void ingame_selectballoon::awake() {
 }
 
 void ingame_selectballoon::show(int category) {
-  if (spriteRenderer != nullptr)
-    spriteRenderer->picture = _image_temp[static_cast<std::size_t>(clamp_index(category, 3))];
+  if (spriteRenderer != nullptr) spriteRenderer->picture = _image_temp[static_cast<std::size_t>(clamp_index(category, 3))];
 }
 
 void ingame_select_title::awake() {
@@ -118,15 +115,9 @@ void startmini::on_touch_up() {
     store.set_int(tier_key, next);
     if (Leaderboard* board = find_leaderboard(object())) {
       switch (category) {
-        case 0:
-          board->policy_Achievement(next);
-          break;
-        case 1:
-          board->management_Achievement(next);
-          break;
-        default:
-          board->power_Achievement(next);
-          break;
+        case 0: board->policy_Achievement(next); break;
+        case 1: board->management_Achievement(next); break;
+        default: board->power_Achievement(next); break;
       }
     }
   }
