@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
+#include "engine/utf8.hpp"
 
 namespace mandate::keys {
 namespace {
@@ -246,6 +247,17 @@ float read_statistic(const engine::Store& store, std::string_view key) {
   engine::log_warning("save: statistic \"" + std::string(key) + "\" holds " + engine::float_text(v) +
                       ", outside 0..100; using " + engine::float_text(mended));
   return mended;
+}
+
+std::string read_leader_name(const engine::Store& store, std::string_view key) {
+  const std::string stored = read_string(store, key);
+  std::string name = engine::utf8::prefix_graphemes(
+      engine::utf8::drop_controls(engine::utf8::sanitize(stored)), kNameMaxChars);
+  if (name != stored) {
+    engine::log_warning("save: name \"" + std::string(key) + "\" (" + std::to_string(stored.size()) +
+                        " bytes) is not a name the entry could have made; using \"" + name + "\"");
+  }
+  return name;
 }
 
 void erase(engine::Store& store, std::string_view key) {

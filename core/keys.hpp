@@ -9,6 +9,7 @@
 // leader being played (keys::money(Global::presidentnum)).
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -171,5 +172,11 @@ inline constexpr float kStatisticAtTermStart = 30.0f;
 // A 0..100 statistic ("popularity_4"): kept within 0..100; NaN becomes kStatisticAtTermStart. A
 // missing key still reads as 0.
 float read_statistic(const engine::Store& store, std::string_view key);
+
+// The most characters (code points) a leader's name has: the name entry's limit.
+inline constexpr std::size_t kNameMaxChars = 9;
+// A leader's name ("president_name_4"): malformed bytes shown as U+FFFD, control characters
+// dropped, cut to kNameMaxChars code points without splitting a character (grapheme cluster).
+std::string read_leader_name(const engine::Store& store, std::string_view key);
 
 }  // namespace mandate::keys

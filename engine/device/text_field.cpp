@@ -7,13 +7,19 @@
 namespace engine {
 
 void TextField::set_text(std::string s) {
-  s = utf8::sanitize(s);
-  text_ = max_chars == 0 ? std::move(s) : utf8::prefix(s, max_chars);
+  // One line: control characters (a pasted line break, a tab) are refused, and the limit never cuts
+  // a character in half (an emoji from its skin tone, a letter from its mark).
+  s = utf8::drop_controls(utf8::sanitize(s));
+  text_ = max_chars == 0 ? std::move(s) : utf8::prefix_graphemes(s, max_chars);
 }
 
 void TextField::insert(const std::string& s) {
   composition_.clear();
+  const std::string before = text_;
   set_text(text_ + s);
+  // A mark typed at the limit joins the last letter's cluster, which then no longer fits: the mark
+  // is refused rather than the letter taken away.
+  if (text_.size() < before.size()) text_ = before;
 }
 
 void TextField::backspace() { text_ = utf8::drop_last(text_); }

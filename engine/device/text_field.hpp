@@ -23,7 +23,8 @@ class TextField final : public Component {
   const std::string& text() const { return text_; }
   // The text being composed by an input method (shown after the text, not yet part of it).
   const std::string& composition() const { return composition_; }
-  // Replaces the whole text, cut to the limit.
+  // Replaces the whole text without its control characters, cut to the limit at a character
+  // (grapheme cluster) boundary.
   void set_text(std::string s);
   // Adds typed (or committed) text at the end, as far as the limit allows.
   void insert(const std::string& s);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/keys.hpp"
 #include "engine/component.hpp"
 #include "engine/math.hpp"
 #include "engine/sequence.hpp"
@@ -31,7 +32,7 @@ class naming final : public engine::Component {
  public:
   ENGINE_COMPONENT("naming")
 
-  static constexpr std::size_t kMaxChars = 9;
+  static constexpr std::size_t kMaxChars = keys::kNameMaxChars;
 
   engine::TextField* field = nullptr;  // the entry drawn on the object
   std::string _font;                   // the game's one font

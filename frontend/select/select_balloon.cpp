@@ -47,7 +47,7 @@ void select_balloon_image::on_enable() {
 void select_balloon_name::on_enable() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
   if (textmesh != nullptr)
-    textmesh->text = keys::read_string(engine().store(), k::president_name(Global::presidentnum));
+    textmesh->text = keys::read_leader_name(engine().store(), k::president_name(Global::presidentnum));
 }
 
 void select_balloon_month::awake() {

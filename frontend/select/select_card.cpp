@@ -87,7 +87,7 @@ void select_month::awake() {
 void select_name::awake() {
   num = leader_of_card_part(object());
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
-  if (textmesh != nullptr) textmesh->text = keys::read_string(engine().store(), k::president_name(num));
+  if (textmesh != nullptr) textmesh->text = keys::read_leader_name(engine().store(), k::president_name(num));
 }
 
 }  // namespace mandate

@@ -300,6 +300,41 @@ TEST_F(SelectTest, AnEntryLeftEmptyShowsTheDefaultAgain) {
   EXPECT_FALSE(store().has("president_name_2"));
 }
 
+TEST_F(SelectTest, NameEntryRefusesControlsAndNeverSplitsACharacterAtTheLimit) {
+  store().set_int("president_lock_2", 1);
+  open_selection();
+  ASSERT_EQ(tap("2_Cindral"), "ok");
+  step();
+  ASSERT_EQ(tap("2_naming"), "ok");
+  type("김\n철\t수\x7F");  // a pasted line break, a tab, a delete
+  step();
+  EXPECT_EQ(name_entry().text(), "김철수");
+  type("abcde");
+  type("\U0001F469\U0001F3FD\u200D\U0001F4BB");  // one emoji of four code points: no room
+  step();
+  EXPECT_EQ(name_entry().text(), "김철수abcde");
+  type("e");
+  type("\u0301");  // its accent would make the ninth character two code points
+  step();
+  EXPECT_EQ(name_entry().text(), "김철수abcdee");
+}
+
+TEST_F(SelectTest, StoredNamesAreShownCutToNineCharactersWithoutControls) {
+  save_term(5, 23, 55.5f, -320);
+  // 100 000 characters (a damaged or edited save) with a line break among the first nine.
+  std::string huge = "Wini\nfred";
+  while (engine::utf8::length(huge) < 100000) huge += "가나다라마바사아자차";
+  store().set_string("president_name_5", huge);
+  // An emoji across the ninth code point is left out whole.
+  store().set_string("president_name_8", "abcdefgh\u2764\uFE0F");
+  open_selection();
+  EXPECT_EQ(text("character/5_Folquay/1_name"), "Winifred가");
+  EXPECT_EQ(text("character/8_Iverlaine/1_name"), "abcdefgh");
+  ASSERT_EQ(tap("5_Folquay"), "ok");
+  step();
+  EXPECT_EQ(text("4_select_balloon/1_name"), "Winifred가");
+}
+
 TEST_F(SelectTest, ContinueResumesTheSavedValuesIncludingLuck) {
   save_term(5, 23, 55.5f, -320);
   store().set_int("economic_power_5", 6);

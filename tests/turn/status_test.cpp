@@ -114,4 +114,13 @@ TEST_F(TurnStatusTest, PortraitShowsTheLeaderAndTheStoredName) {
   EXPECT_EQ(portrait.get_component<engine::Sprite>()->picture, "portraits/portrait_7");
 }
 
+TEST_F(TurnStatusTest, AStoredNameBeyondNineCharactersIsCutWithoutItsControls) {
+  Global::presidentnum = 4;
+  engine().store().set_int("trans_4", 1);
+  engine().store().set_string("president_name_4", "하\r스티모" + std::string(100000, 'x'));
+  engine().scenes().load("3_ingame");
+  step(2);
+  EXPECT_EQ(text("leader/name_plate/name"), "하스티모xxxxx");
+}
+
 }  // namespace

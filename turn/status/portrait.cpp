@@ -29,7 +29,8 @@ void ingame_president::on_touch_down() {
 void ingame_name::awake() {
   if (textmesh == nullptr) textmesh = object().get_component<engine::Label>();
   const std::string key = keys::president_name(Global::presidentnum);
-  if (textmesh != nullptr && engine().store().has(key)) textmesh->text = engine().store().get_string(key);
+  if (textmesh != nullptr && engine().store().has(key))
+    textmesh->text = keys::read_leader_name(engine().store(), key);
 }
 
 void ingame_name_color::awake() {
