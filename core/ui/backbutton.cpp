@@ -63,7 +63,16 @@ void backbutton::close_popup_in_ingame() {
     case 12:
     case 14:
     case 20:  // the yearly announcement: closing it would skip the hearings or the appointment
+    case 9:   // the aide's proposal and the quiz: the stamina is spent, their own buttons answer them
+    case 13:
       return;
+    case 6:
+      // While the attempt is running its outcome is only being decided: closing now would apply it
+      // unseen. The waiting dots show exactly as long as it runs.
+      if (engine::Object* dots = e.find("6_event_self/7_black/loading");
+          dots != nullptr && dots->active_in_tree())
+        return;
+      break;
     default:
       break;
   }

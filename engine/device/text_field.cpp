@@ -31,7 +31,10 @@ void TextField::focus() {
 
 void TextField::blur() {
   focused_ = false;
-  composition_.clear();
+  // What the input method still holds is what the player sees in the entry: ending the typing (a touch
+  // elsewhere, Enter, the entry going away) keeps it, as far as the limit allows, rather than losing the
+  // syllable being composed.
+  if (!composition_.empty()) insert(std::string(composition_));
   if (engine().focused_text_field() == this) engine().set_focused_text_field(nullptr);
 }
 

@@ -33,6 +33,7 @@ class TextField final : public Component {
 
   bool focused() const { return focused_; }
   void focus();
+  // Ends the typing; the composition, if any, is committed to the text first.
   void blur();
 
   void on_disable() override;

@@ -264,6 +264,13 @@ std::string Driver::execute(std::string_view raw) {
     field->set_text(rest);
     return "ok";
   }
+  if (cmd == "compose") {
+    // As an input method would: the text being composed reaches the entry being typed in, uncommitted.
+    if (engine_.focused_text_field() == nullptr) return "error: no text entry is being typed in";
+    engine_.input().push({InputKind::text_editing, {}, rest});
+    ticks(1);
+    return "ok";
+  }
   if (cmd == "global") {
     const auto v = fields_.get(rest);
     return v ? *v : "error: no field named '" + rest + "'";

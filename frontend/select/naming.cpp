@@ -45,6 +45,12 @@ void naming::on_touch_down() {
   field->focus();
 }
 
+bool naming::name_given() const {
+  if (field == nullptr) return false;
+  const std::string shown = field->text() + field->composition();
+  return !shown.empty() && shown != default_text_;
+}
+
 void naming::namesave() {
   keys::write_string(engine().store(), keys::president_name(Global::presidentnum), _text);
 }
@@ -55,6 +61,14 @@ void select_name_warning::awake() {
 }
 
 void select_name_warning::on_enable() { object().set_local_position({x, kY, 0.1f}); }
+
+bool select_name_warning::showing() const { return object().local_position().z < 0.0f; }
+
+void select_name_warning::update() {
+  if (_naming == nullptr || !showing() || !_naming->name_given()) return;
+  if (shaking_.valid()) stop_sequence(shaking_);
+  object().set_local_position({x, kY, 0.1f});
+}
 
 void select_name_warning::go() {
   if (shaking_.valid()) stop_sequence(shaking_);

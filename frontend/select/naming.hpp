@@ -48,12 +48,16 @@ class naming final : public engine::Component {
   void namesave();
   // The text the entry starts with in the language of this visit.
   const std::string& default_text() const { return default_text_; }
+  // A name the start button accepts is in the entry (a syllable still being composed counts: it is
+  // committed when the typing ends).
+  bool name_given() const;
 
  private:
   std::string default_text_;
 };
 
 // "Please touch the name box above": waits behind the panel, and `go` brings it forward and shakes it.
+// Once a name is in the entry it goes back behind the panel: the red line is no longer true.
 class select_name_warning final : public engine::Component {
  public:
   ENGINE_COMPONENT("select_name_warning")
@@ -61,13 +65,17 @@ class select_name_warning final : public engine::Component {
   static constexpr float kY = -0.6f;
 
   engine::Label* textmesh = nullptr;
-  bool vibe = false;  // moving right; leftwards the first time
+  naming* _naming = nullptr;  // the entry whose name it warns about
+  bool vibe = false;          // moving right; leftwards the first time
   float x = 0.0f;
   int frame = 0;
 
   void awake() override;
   void on_enable() override;
+  void update() override;
   void go();
+  // Brought forward by `go`, not yet cleared.
+  bool showing() const;
 
  private:
   engine::Sequence shake();

@@ -204,6 +204,7 @@ void build_explain_panel(Object& canvas, const LockMarks& locks) {
 
   starter._naming = &entry;
   starter._warning = warning.get_component<select_name_warning>();
+  starter._warning->_naming = &entry;
 }
 
 void build_continue_balloon(Object& canvas) {

@@ -47,6 +47,9 @@ TEST_F(IngameBackKeyTest, ClosesOnlyThePopupsThatMayBeLeft) {
       {3, 1, false, -1},  {0, 1, false, -1},  {19, 1, false, -1}, {3, 0, false, 3},
       {2, 1, false, 2},   {11, 1, false, 11}, {12, 1, false, 12}, {14, 1, false, 14},
       {20, 1, false, 20}, {7, 1, false, 7},   {7, 1, true, -1},
+      // Stamina spent on the aide's proposal or the quiz is answered by their own buttons only; the
+      // random event keeps its back key, and so does an aide's attempt not yet started.
+      {9, 1, false, 9},   {13, 1, false, 13}, {4, 1, false, -1},  {6, 1, false, -1},
   };
   auto& ok = *engine().find("7_event_ran_result/ok")->get_component<mandate::ingame_balloon_x>();
   for (const Case& c : cases) {

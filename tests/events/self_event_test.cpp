@@ -65,6 +65,27 @@ class SelfEventTest : public testing_support::HeadlessEngine {
   }
 };
 
+TEST_F(SelfEventTest, TheBackKeyWaitsForTheOutcomeOfARunningAttempt) {
+  enter();
+  propose(true, 2);
+  const float power = Global::power;
+  ASSERT_EQ(tap("6_action/0_yes"), "ok");
+  engine().random().queue_int(0);  // a success
+  engine().random().queue_int(120);
+  step(100);
+  ASSERT_EQ(drive("active 7_black/loading"), "true");
+  ASSERT_EQ(drive("back"), "ok");
+  EXPECT_EQ(Global::balloonstate, 6);
+  EXPECT_EQ(drive("active 7_black/loading"), "true");
+  EXPECT_EQ(Global::power, power) << "nothing decided behind the player's back";
+  step(14 * 21);
+  EXPECT_EQ(drive("active 7_black/loading"), "false");
+  EXPECT_FLOAT_EQ(Global::power, power + 12.0f);
+  // The outcome is on screen: now the back key closes the popup like its OK.
+  ASSERT_EQ(drive("back"), "ok");
+  EXPECT_EQ(Global::balloonstate, -1);
+}
+
 TEST_F(SelfEventTest, BodyguardProposalFacesTheOtherWayAndShowsTheOperationsName) {
   enter();
   Global::guard_bool = true;

@@ -288,6 +288,73 @@ TEST_F(SelectTest, NameEntryHoldsNineCodePointsOfKoreanAndRefusesTheDefault) {
   }
 }
 
+TEST_F(SelectTest, ASyllableBeingComposedIsKeptWhenTheTypingEnds) {
+  struct Case {
+    std::string typed;
+    std::string composing;
+    bool by_enter;  // the typing ends with Enter, else with the touch on the start button
+    std::string saved;
+  };
+  const std::vector<Case> cases = {
+      {"김철", "수", false, "김철수"},
+      {"", "김", false, "김"},
+      {"김철", "수", true, "김철수"},
+      {"가나다라마바사아자", "차", false, "가나다라마바사아자"},  // the limit holds
+      {"Kim", "", false, "Kim"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + "|" + c.composing);
+    store().remove("president_name_2");
+    store().remove("die_2");  // the last case's term started: a fresh one again
+    store().set_int("president_lock_2", 1);
+    open_selection();
+    ASSERT_EQ(tap("2_Cindral"), "ok");
+    step();
+    ASSERT_EQ(tap("2_naming"), "ok");
+    type(c.typed);
+    engine().input().push({engine::InputKind::text_editing, {}, c.composing});
+    step();
+    if (c.by_enter) {
+      engine().input().push({engine::InputKind::text_submit, {}, {}});
+      step();
+      EXPECT_FALSE(name_entry().focused());
+    }
+    ASSERT_EQ(tap("2_explain/4_start"), "ok");
+    EXPECT_EQ(name_entry().composition(), "");
+    EXPECT_EQ(store().get_string("president_name_2"), c.saved);
+    step();  // the inauguration begins and closes the panel
+  }
+}
+
+TEST_F(SelectTest, TheNameWarningGoesOnceANameIsInTheEntry) {
+  struct Case {
+    std::string typed;
+    std::string composing;
+    bool cleared;
+  };
+  const std::vector<Case> cases = {
+      {"김철수", "", true},
+      {"", "김", true},  // a syllable on its way counts
+      {"", "", false},
+      {"이름을 입력하세요", "", false},  // the default, typed out, is still no name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed + "|" + c.composing);
+    store().set_int("president_lock_2", 1);
+    open_selection();
+    ASSERT_EQ(tap("2_Cindral"), "ok");
+    step();
+    ASSERT_EQ(tap("2_explain/4_start"), "ok");
+    step(30);
+    ASSERT_FLOAT_EQ(z_of("0_board/warning"), -0.1f);
+    ASSERT_EQ(tap("2_naming"), "ok");
+    type(c.typed);
+    engine().input().push({engine::InputKind::text_editing, {}, c.composing});
+    step();
+    EXPECT_FLOAT_EQ(z_of("0_board/warning"), c.cleared ? 0.1f : -0.1f);
+  }
+}
+
 TEST_F(SelectTest, AnEntryLeftEmptyShowsTheDefaultAgain) {
   store().set_int("president_lock_2", 1);
   open_selection();
@@ -446,6 +513,21 @@ TEST_F(SelectTest, BackKeyClosesTheUnlockDialogThenThePanelThenLeaves) {
 
   EXPECT_EQ(drive("back"), "ok");
   EXPECT_EQ(engine().scenes().active_name(), "1_main");
+}
+
+// The real binary: a syllable still being composed when the start button is touched is part of the name.
+TEST(SelectE2E, ANameEndingInASyllableBeingComposedIsSavedWhole) {
+  testing_support::TempDir dir;
+  const auto run = testing_support::run_driver(
+      {"--headless", "--driver", "--data-dir", dir.path().string(), "--seed", "5", "--lang", "ko"},
+      {"set-key president_lock_0 int 1", "load 2_select", "step 2", "compose 김", "tap 0_Arvandel",
+       "tap 2_naming", "type 김철", "compose 수", "text 2_naming", "tap 2_explain/#4",
+       "key president_name_0"});
+  ASSERT_EQ(run.exit_code, 0) << run.stderr_text;
+  const std::vector<std::string> expected = {"ok",   "ok", "ok",    "error: no text entry is being typed in",
+                                             "ok",   "ok", "ok",    "ok",
+                                             "김철", "ok", "김철수"};
+  EXPECT_EQ(run.answers, expected) << run.stderr_text;
 }
 
 // The real binary: the first visit after the prologue, from the patch note's key to the inauguration.
