@@ -74,10 +74,14 @@ void switch_frames(benchmark::State& state, std::string loading, std::string sce
     loading_worst = 0.0;
     while (play.engine->scenes().active_name() != scene && ++guard < 2000) {
       play.tick();
+      const engine::RenderStats before = play.renderer->stats();
       const auto t0 = Clock::now();
       play.engine->draw();
       if (play.engine->scenes().active_name() == scene) {
         first = ms_since(t0);
+        const engine::RenderStats after = play.renderer->stats();
+        state.counters["first_rasters"] = static_cast<double>(after.picture_rasterisations - before.picture_rasterisations);
+        state.counters["first_texts"] = static_cast<double>(after.text_renders - before.text_renders);
         break;
       }
       if (guard > 2) loading_worst = std::max(loading_worst, ms_since(t0));

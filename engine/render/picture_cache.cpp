@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <locale>
 #include <vector>
@@ -273,6 +275,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   if (error.empty() && surface == nullptr) {
     // Not prepared ahead: rasterise now, on the main thread.
     surface = rasterise(picture, size_px, scale, error);
+    if (std::getenv("MANDATE_TRACE_RASTERS") != nullptr) std::fprintf(stderr, "raster at draw: %s\n", picture.c_str());
   }
   if (surface == nullptr) {
     {

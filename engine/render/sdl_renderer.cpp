@@ -192,7 +192,7 @@ struct SdlRenderer::Impl {
   // slightly turned is drawn from a raster made for exactly that, as a plain copy. False when there is
   // none (yet): the caller draws the natural-size texture the slow way meanwhile.
   bool emit_variant(const std::string& picture, const CanvasQuad& q, const Color& c) {
-    if (!ctx->software) return false;
+    if (!ctx->software || !options.picture_variants) return false;
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = box.to_output(q.corner[i]);
     const Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
@@ -587,6 +587,8 @@ RenderStats SdlRenderer::stats() const {
   s.frames_partial = impl_->frames_partial;
   s.frames_skipped = impl_->frames_skipped;
   s.last_redrawn_pixels = impl_->last_redrawn_pixels;
+  s.picture_variants = impl_->pictures.variant_count();
+  s.picture_variant_bytes = impl_->pictures.variant_bytes();
   s.text_cache_entries = impl_->texts.size();
   return s;
 }
