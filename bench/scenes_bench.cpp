@@ -7,63 +7,14 @@
 
 #include "app/game.hpp"
 #include "core/global.hpp"
+#include "bench/scene_play.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sdl_renderer.hpp"
-#include "minigames/frame/time_bar.hpp"
 
 namespace {
 
-using GlobalMember::Global;
-
-// A game with a running term of leader 0, loaded straight into `scene`.
-struct ScenePlay {
-  std::unique_ptr<engine::Engine> engine;
-  std::string scene;
-  std::string error;
-
-  ScenePlay(std::string name, int minigame, bool drawn) : scene(std::move(name)) {
-    Global::reset();
-    engine::Backends b = engine::null_backends();
-    if (drawn) {
-      auto r = engine::create_offscreen_renderer(engine::RenderOptions{}, error);
-      if (r == nullptr) return;
-      b.renderer = std::move(r);
-    }
-    engine = std::make_unique<engine::Engine>(std::move(b), 5);
-    engine::Store& store = engine->store();
-    store.set_int("tutorial", 1);
-    store.set_int("review", 1);
-    store.set_int("die_0", 1);
-    store.set_int("month_0", 14);
-    store.set_int("money_0", 500);
-    store.set_string("president_name_0", "Arvandel");
-    Global::presidentnum = 0;
-    Global::language = 1;
-    Global::month = 14;
-    Global::money = 500;
-    Global::popularity = Global::power = Global::diplomacy = 50.0f;
-    Global::stamina = 5.0f;
-    Global::balloonstate = -1;
-    Global::minigamenum = minigame < 0 ? 0 : minigame;
-    mandate::install_game(*engine);
-    engine->scenes().load(scene);
-    for (int i = 0; i < 600; ++i) tick();  // past the intro, the cover and the month's drift
-  }
-
-  void tick() {
-    if (engine::Object* bar = engine->find("MiniGameTimebar")) {
-      auto* t = bar->get_component<mandate::MiniGameTimebar>();
-      if (t != nullptr && t->timevalue < 300.0f) t->timevalue = 2400.0f;
-    }
-    engine->tick();
-    // A popup that pauses the office (an event, a downfall) is closed, so the scene keeps moving.
-    if (scene == mandate::scene::ingame && Global::balloonstate != -1) {
-      Global::balloonstate = -1;
-      engine->set_time_scale(1.0f);
-    }
-  }
-};
+using bench_support::ScenePlay;
 
 void tick_bench(benchmark::State& state, std::string scene, int minigame) {
   ScenePlay play(scene, minigame, false);
@@ -77,6 +28,9 @@ void frame_bench(benchmark::State& state, std::string scene, int minigame) {
     state.SkipWithError(play.error.c_str());
     return;
   }
+  // A still frame: every frame is drawn whole here (with dirty rectangles an unchanged frame costs
+  // nothing); the played-frame benchmarks measure frames of play as the game draws them.
+  play.renderer->draw_whole_frames(true);
   play.engine->draw();  // pictures and texts are made at the first draw
   for (auto _ : state) play.engine->draw();
 }

@@ -3,7 +3,13 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <vector>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -269,6 +275,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   if (error.empty() && surface == nullptr) {
     // Not prepared ahead: rasterise now, on the main thread.
     surface = rasterise(picture, size_px, scale, error);
+    if (std::getenv("MANDATE_TRACE_RASTERS") != nullptr) std::fprintf(stderr, "raster at draw: %s\n", picture.c_str());
   }
   if (surface == nullptr) {
     {
@@ -298,7 +305,190 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   return t;
 }
 
+std::size_t PictureCache::VariantHash::operator()(const VariantKey& k) const {
+  std::size_t h = std::hash<std::string>{}(k.picture);
+  const auto mix = [&h](std::uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+  mix(static_cast<std::uint64_t>(k.v.w) << 32 | static_cast<std::uint32_t>(k.v.h));
+  mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.v.turn)) << 8 | k.v.flip);
+  mix(k.v.tint);
+  return h;
+}
+
+namespace {
+
+// The picture's document redrawn as a `w` x `h` picture turned by `degrees` about its centre, on a
+// canvas of the turned picture's bounding box (`bw` x `bh`): nanosvg then rasterises the turn itself,
+// as crisp as an upright picture, instead of a raster being resampled.
+bool turned_document(const std::string& svg, int w, int h, float degrees, int bw, int bh, std::string& out) {
+  std::size_t open = svg.find("<svg");
+  while (open != std::string::npos && open + 4 < svg.size() &&
+         !(std::isspace(static_cast<unsigned char>(svg[open + 4])) || svg[open + 4] == '>')) {
+    open = svg.find("<svg", open + 1);
+  }
+  if (open == std::string::npos) return false;
+  const std::size_t close = svg.find('>', open);
+  const std::size_t end = svg.rfind("</svg>");
+  if (close == std::string::npos || end == std::string::npos || end < close) return false;
+  const std::string_view tag(svg.data() + open, close - open);
+  float vx = 0, vy = 0, vw = 0, vh = 0;
+  std::string box(attribute(tag, "viewBox"));
+  for (char& c : box) {
+    if (c == ',') c = ' ';
+  }
+  std::istringstream in(box);
+  if (!(in >> vx >> vy >> vw >> vh) || vw <= 0 || vh <= 0) {
+    vx = vy = 0;
+    if (!pixel_length(attribute(tag, "width"), vw) || !pixel_length(attribute(tag, "height"), vh)) return false;
+  }
+  std::ostringstream d;
+  d.imbue(std::locale::classic());
+  d << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << bw << "\" height=\"" << bh << "\" viewBox=\"0 0 " << bw
+    << ' ' << bh << "\"><g transform=\"translate(" << bw * 0.5 << ' ' << bh * 0.5 << ") rotate(" << degrees
+    << ") translate(" << -w * 0.5 << ' ' << -h * 0.5 << ") scale(" << w / vw << ' ' << h / vh << ") translate("
+    << -vx << ' ' << -vy << ")\">";
+  d.write(svg.data() + close + 1, static_cast<std::streamsize>(end - close - 1));
+  d << "</g></svg>";
+  out = d.str();
+  return true;
+}
+
+void flip_pixels(SDL_Surface* s, Uint8 flip) {
+  if (s->format->BytesPerPixel != 4) return;
+  auto* px = static_cast<Uint8*>(s->pixels);
+  if (flip & SDL_FLIP_HORIZONTAL) {
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(px + y * s->pitch);
+      std::reverse(row, row + s->w);
+    }
+  }
+  if (flip & SDL_FLIP_VERTICAL) {
+    std::vector<Uint8> tmp(static_cast<std::size_t>(s->w) * 4);
+    for (int y = 0; y < s->h / 2; ++y) {
+      Uint8* a = px + y * s->pitch;
+      Uint8* b = px + (s->h - 1 - y) * s->pitch;
+      std::memcpy(tmp.data(), a, tmp.size());
+      std::memcpy(a, b, tmp.size());
+      std::memcpy(b, tmp.data(), tmp.size());
+    }
+  }
+}
+
+}  // namespace
+
+void PictureCache::raster_size(const std::string& picture, int& w, int& h) {
+  const Vec2 n = natural_size(picture);
+  const float scale = raster_scale();
+  w = std::max(1, static_cast<int>(std::lround(n.x * kPixelsPerUnit * scale)));
+  h = std::max(1, static_cast<int>(std::lround(n.y * kPixelsPerUnit * scale)));
+}
+
+SDL_Texture* PictureCache::variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v,
+                                   std::uint64_t frame, int settle_frames) {
+  VariantKey key{picture, v};
+  auto it = variants_.find(key);
+  if (it != variants_.end()) {
+    it->second.last_frame = frame;
+    return it->second.texture;
+  }
+  Pending& p = pending_[key];
+  p.frames = p.last_frame + 1 == frame ? p.frames + 1 : 1;
+  p.last_frame = frame;
+  if (p.frames < settle_frames || made_this_frame_ >= kMadePerFrame) return nullptr;
+  if (v.w <= 0 || v.h <= 0 || v.w > 8192 || v.h > 8192) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(v.w) * v.h * 4 * (v.turn != 0 ? 2 : 1);
+  if (!make_room(bytes, frame)) return nullptr;
+  ++made_this_frame_;
+  SDL_Texture* t = make_variant(r, picture, v);
+  if (t == nullptr) return nullptr;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  const std::size_t real = static_cast<std::size_t>(tw) * th * 4;
+  variants_[key] = {t, real, frame};
+  variant_bytes_ += real;
+  pending_.erase(key);
+  return t;
+}
+
+bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
+  // Pending requests of long ago are forgotten too, so the table does not grow with every size an
+  // animation passed through.
+  if (pending_.size() > 4096) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+      it = it->second.last_frame + 2 < frame ? pending_.erase(it) : std::next(it);
+    }
+  }
+  while (variant_bytes_ + bytes > kVariantBudget) {
+    auto oldest = variants_.end();
+    for (auto it = variants_.begin(); it != variants_.end(); ++it) {
+      if (it->second.last_frame < frame && (oldest == variants_.end() || it->second.last_frame < oldest->second.last_frame)) {
+        oldest = it;
+      }
+    }
+    if (oldest == variants_.end()) return false;  // everything is on screen: draw the slow way
+    drop_variant(oldest);
+  }
+  return true;
+}
+
+void PictureCache::drop_variant(std::unordered_map<VariantKey, VariantTexture, VariantHash>::iterator it) {
+  opaque_.erase(it->second.texture);
+  destroy(it->second.texture);
+  variant_bytes_ -= it->second.bytes;
+  variants_.erase(it);
+}
+
+SDL_Texture* PictureCache::make_variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v) {
+  const std::filesystem::path file = picture_file(picture);
+  std::string text;
+  if (!valid_name(picture) || !read_file(file, text)) return nullptr;
+  int bw = v.w, bh = v.h;
+  const float degrees = static_cast<float>(v.turn) * kTurnStepDegrees;
+  if (v.turn != 0) {
+    const double a = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    bw = static_cast<int>(std::ceil(v.w * c + v.h * s)) + 2;
+    bh = static_cast<int>(std::ceil(v.w * s + v.h * c)) + 2;
+    // Same parity as the upright size, so the turned picture's centre falls where the upright one's did.
+    bw += (bw - v.w) & 1;
+    bh += (bh - v.h) & 1;
+  }
+  std::string doc;
+  if (!turned_document(text, v.w, v.h, degrees, bw, bh, doc)) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+  SDL_Surface* s = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, bw, bh) : nullptr;
+  if (rw != nullptr) SDL_RWclose(rw);
+  if (s == nullptr) return nullptr;
+  ++rasterisations_;
+  if (v.flip != 0) flip_pixels(s, v.flip);
+  if (v.tint != 0xFFFFFFFF) {
+    SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (tinted != nullptr) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceColorMod(s, static_cast<Uint8>(v.tint >> 24), static_cast<Uint8>(v.tint >> 16),
+                             static_cast<Uint8>(v.tint >> 8));
+      SDL_SetSurfaceAlphaMod(s, static_cast<Uint8>(v.tint));
+      SDL_BlitSurface(s, nullptr, tinted, nullptr);
+    }
+    SDL_FreeSurface(s);
+    s = tinted;
+    if (s == nullptr) return nullptr;
+  }
+  const bool is_opaque = fully_opaque(s);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (t == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (is_opaque) opaque_.insert(t);
+  return t;
+}
+
 void PictureCache::evict(std::uint64_t before_frame) {
+  for (auto it = variants_.begin(); it != variants_.end();) {
+    auto next = std::next(it);
+    if (it->second.last_frame < before_frame) drop_variant(it);
+    it = next;
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.last_frame < before_frame) {
       opaque_.erase(it->second.texture);
@@ -312,6 +502,10 @@ void PictureCache::evict(std::uint64_t before_frame) {
 
 void PictureCache::drop_textures() {
   for (auto& [name, t] : textures_) destroy(t.texture);
+  for (auto& [key, t] : variants_) destroy(t.texture);
+  variants_.clear();
+  pending_.clear();
+  variant_bytes_ = 0;
   opaque_.clear();
   textures_.clear();
 }

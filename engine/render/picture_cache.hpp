@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,6 +20,19 @@ namespace engine {
 // The natural size of an SVG document in pixels (its width and height, else its viewBox), or false
 // with a reason. Also checks that the document is complete.
 bool svg_natural_size(std::string_view svg, Vec2& size_px, std::string& reason);
+
+// How a picture is drawn, baked into a texture of its own so that drawing it is a plain copy: SDL's
+// software renderer copies upright unmodulated pixels several times faster than it stretches, tints
+// or turns them.
+struct PictureVariant {
+  int w = 0;  // pixels of the picture upright, before the turn
+  int h = 0;
+  int turn = 0;            // turn in the picture plane in steps of kTurnStepDegrees, clockwise on screen
+  Uint32 tint = 0xFFFFFFFF;  // colour and opacity as 0xRRGGBBAA
+  Uint8 flip = 0;          // SDL_RendererFlip
+  bool operator==(const PictureVariant&) const = default;
+};
+inline constexpr float kTurnStepDegrees = 0.25f;
 
 class PictureCache {
  public:
@@ -43,6 +57,26 @@ class PictureCache {
   // Main thread only: drops textures unused since `before_frame`, and every texture when asked to.
   void evict(std::uint64_t before_frame);
   void drop_textures();
+
+  // Main thread only: the texture of `picture` drawn as `v` (a turned one is the turned picture's
+  // bounding box), or nullptr when it is not made yet. It is made once it has been asked for in
+  // `settle_frames` consecutive frames (a size or colour in the middle of an animation is not worth
+  // rasterising), at most a few a frame, within a memory budget; the caller meanwhile draws the
+  // natural-size texture stretched, tinted or turned.
+  SDL_Texture* variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v, std::uint64_t frame,
+                       int settle_frames);
+  // The natural-size texture's pixel size at the current raster scale.
+  void raster_size(const std::string& picture, int& w, int& h);
+  // Main thread: a new frame begins (resets the per-frame rasterisation allowance).
+  void begin_frame() { made_this_frame_ = 0; }
+  std::size_t variant_bytes() const { return variant_bytes_; }
+  std::size_t variant_count() const { return variants_.size(); }
+
+  // At most this many variants are rasterised in one frame, so a scene full of new sizes spreads the
+  // work over several frames instead of freezing one.
+  static constexpr int kMadePerFrame = 2;
+  // Variant textures together stay below this (bytes); the least recently drawn go first.
+  static constexpr std::size_t kVariantBudget = 40u << 20;
 
   std::uint64_t rasterisations() const { return rasterisations_.load(); }
   // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
@@ -72,6 +106,27 @@ class PictureCache {
     float scale = 0.0f;
     std::uint64_t last_frame = 0;
   };
+  struct VariantKey {
+    std::string picture;
+    PictureVariant v;
+    bool operator==(const VariantKey&) const = default;
+  };
+  struct VariantHash {
+    std::size_t operator()(const VariantKey& k) const;
+  };
+  struct VariantTexture {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t last_frame = 0;
+  };
+  struct Pending {
+    std::uint64_t last_frame = 0;
+    int frames = 0;
+  };
+  SDL_Texture* make_variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v);
+  bool make_room(std::size_t bytes, std::uint64_t frame);
+  void drop_variant(std::unordered_map<VariantKey, VariantTexture, VariantHash>::iterator it);
+
   // Reads the file's header into the entry (lock held by the caller).
   void inspect(const std::string& picture, Entry& e);
   // Rasterises outside the lock; returns the surface or nullptr with the reason.
@@ -86,6 +141,10 @@ class PictureCache {
   std::set<std::string> reported_;
   std::unordered_map<std::string, TextureEntry> textures_;  // main thread only
   std::unordered_set<SDL_Texture*> opaque_;                  // main thread only
+  std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
+  std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only
+  std::size_t variant_bytes_ = 0;
+  int made_this_frame_ = 0;
 };
 
 }  // namespace engine

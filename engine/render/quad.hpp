@@ -29,6 +29,12 @@ struct Quad {
 inline bool same_pixels(const Quad& a, const Quad& b) {
   if (a.tex != b.tex || a.call != b.call || a.flip != b.flip) return false;
   if (a.rect.x != b.rect.x || a.rect.y != b.rect.y || a.rect.w != b.rect.w || a.rect.h != b.rect.h) return false;
+  if (a.call != QuadCall::geometry) {
+    // Fills and copies go by their rectangle and colour alone.
+    const SDL_Color& p = a.v[0].color;
+    const SDL_Color& q = b.v[0].color;
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  }
   for (int i = 0; i < 4; ++i) {
     const SDL_Vertex& p = a.v[i];
     const SDL_Vertex& q = b.v[i];

@@ -133,8 +133,16 @@ struct SdlRenderer::Impl {
     out.bounds = quad_bounds(out.v);
     const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
     const bool upright = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
-    const float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
-    const float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+    float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
+    float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
+    if (ctx->software) {
+      // SDL's software renderer draws rectangles at whole pixels anyway (it truncates them); rounding
+      // here places them as near as can be, and a slow drift that leaves the pixels alone is no change.
+      x0 = std::round(x0);
+      x1 = std::round(x1);
+      y0 = std::round(y0);
+      y1 = std::round(y1);
+    }
     if (tex == nullptr && upright) {
       out.rect = {x0, y0, x1 - x0, y1 - y0};
       out.call = col.a == 255 ? Call::fill_opaque : Call::fill_blended;
@@ -145,14 +153,80 @@ struct SdlRenderer::Impl {
                                     (p[0].y > p[3].y ? SDL_FLIP_VERTICAL : 0));
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      // SDL truncates the rectangle to whole pixels; only a copy at the texture's own size is a plain
-      // blit, the rest is stretched.
+      // Only a copy at the texture's own size is a plain blit; the rest is stretched.
       out.clip_exact = out.flip == 0 && static_cast<int>(out.rect.w) == tw && static_cast<int>(out.rect.h) == th;
     } else {
       out.call = Call::geometry;
       // SDL turns an upright textured pair of triangles into a (stretched) copy.
       out.clip_exact = !(tex != nullptr && upright);
     }
+  }
+
+  // A texture copied at its own size with its top-left corner at whole pixel (x, y).
+  void emit_plain_copy(SDL_Texture* tex, int x, int y) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    Quad& out = quads.emplace_back();
+    out.tex = tex;
+    out.key = quad_key + quad_sub++;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y), fw = static_cast<float>(tw),
+                fh = static_cast<float>(th);
+    const SDL_Color white{255, 255, 255, 255};
+    out.v[0] = {{fx, fy}, white, {0, 0}};
+    out.v[1] = {{fx + fw, fy}, white, {1, 0}};
+    out.v[2] = {{fx + fw, fy + fh}, white, {1, 1}};
+    out.v[3] = {{fx, fy + fh}, white, {0, 1}};
+    out.rect = {fx, fy, fw, fh};
+    out.bounds = {x - 1, y - 1, tw + 2, th + 2};
+    out.call = pictures.opaque(tex) ? Call::copy_opaque : Call::copy;
+  }
+
+  // Frames a new size or colour of a picture must hold before it is rasterised for it; a turn (the
+  // sway of a leader at a lectern) is worth a raster sooner, as it comes back every swing.
+  static constexpr int kSettleSizeFrames = 8;
+  static constexpr int kSettleTurnFrames = 2;
+  // Turns up to this many degrees get rasters of their own; steeper ones are drawn as triangles.
+  static constexpr float kMaxCachedTurnDegrees = 10.0f;
+
+  // On the software renderer, a picture drawn at another size than its raster, mirrored, tinted or
+  // slightly turned is drawn from a raster made for exactly that, as a plain copy. False when there is
+  // none (yet): the caller draws the natural-size texture the slow way meanwhile.
+  bool emit_variant(const std::string& picture, const CanvasQuad& q, const Color& c) {
+    if (!ctx->software || !options.picture_variants) return false;
+    Vec2 p[4];
+    for (int i = 0; i < 4; ++i) p[i] = box.to_output(q.corner[i]);
+    const Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
+    const float w = std::hypot(e1.x, e1.y), h = std::hypot(e2.x, e2.y);
+    if (w < 1.0f || h < 1.0f) return false;
+    PictureVariant v;
+    v.w = static_cast<int>(std::lround(w));
+    v.h = static_cast<int>(std::lround(h));
+    const bool upright = std::abs(e1.y) < 1e-3f && std::abs(e2.x) < 1e-3f;
+    if (upright) {
+      v.flip = static_cast<Uint8>((e1.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (e2.y < 0 ? SDL_FLIP_VERTICAL : 0));
+    } else {
+      // A turn in the picture plane keeps the corners square and unmirrored; anything else (a skew, a
+      // turn about another axis mixed in) stays on triangles.
+      const float dot = e1.x * e2.x + e1.y * e2.y, cross = e1.x * e2.y - e1.y * e2.x;
+      if (std::abs(dot) > 1e-3f * w * h || cross <= 0.0f) return false;
+      const float degrees = std::atan2(e1.y, e1.x) * 180.0f / 3.14159265f;
+      if (std::abs(degrees) > kMaxCachedTurnDegrees) return false;
+      // A turn under half a step is drawn upright: its corners move by less than a pixel in 200.
+      v.turn = static_cast<int>(std::lround(degrees / kTurnStepDegrees));
+    }
+    const SDL_Color col = to_sdl(c);
+    v.tint = (Uint32(col.r) << 24) | (Uint32(col.g) << 16) | (Uint32(col.b) << 8) | col.a;
+    int rw = 0, rh = 0;
+    pictures.raster_size(picture, rw, rh);
+    if (v.turn == 0 && v.flip == 0 && v.tint == 0xFFFFFFFF && v.w == rw && v.h == rh) return false;  // the raster itself
+    const int settle = v.turn != 0 ? kSettleTurnFrames : kSettleSizeFrames;
+    SDL_Texture* tex = pictures.variant(r(), picture, v, frame, settle);
+    if (tex == nullptr) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
+    emit_plain_copy(tex, static_cast<int>(std::lround(cx - tw * 0.5f)), static_cast<int>(std::lround(cy - th * 0.5f)));
+    return true;
   }
 
   // Text in a colour: on the CPU from a pre-tinted copy, on a GPU by vertex colour (free there).
@@ -204,6 +278,7 @@ struct SdlRenderer::Impl {
     }
     const CanvasQuad q = project_box(it.world, size);
     if (s.color.a <= 0.0f || off_canvas(q)) return;  // nothing to rasterise for what cannot be seen
+    if (emit_variant(s.picture, q, s.color)) return;
     SDL_Texture* tex = pictures.texture(r(), s.picture, frame);
     if (tex == nullptr) {
       emit(nullptr, q, {kMissingPicture.r, kMissingPicture.g, kMissingPicture.b, s.color.a});
@@ -269,6 +344,7 @@ struct SdlRenderer::Impl {
 
   void build(const Engine& engine) {
     layout();
+    pictures.begin_frame();
     collect_draw_list(engine, items);
     quads.clear();
     for (const DrawItem& it : items) {
@@ -511,6 +587,8 @@ RenderStats SdlRenderer::stats() const {
   s.frames_partial = impl_->frames_partial;
   s.frames_skipped = impl_->frames_skipped;
   s.last_redrawn_pixels = impl_->last_redrawn_pixels;
+  s.picture_variants = impl_->pictures.variant_count();
+  s.picture_variant_bytes = impl_->pictures.variant_bytes();
   s.text_cache_entries = impl_->texts.size();
   return s;
 }

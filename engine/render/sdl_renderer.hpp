@@ -25,6 +25,9 @@ struct RenderOptions {
   // Redraw and present only the rectangles that changed since the last frame (software renderer;
   // nothing at all when nothing changed). Off draws every frame whole.
   bool dirty_rects = true;
+  // On the software renderer, pictures drawn resized, mirrored, tinted or slightly turned get rasters
+  // of their own and are copied plainly. Off draws them the slow way from the natural-size raster.
+  bool picture_variants = true;
 };
 
 struct RenderStats {
@@ -37,6 +40,8 @@ struct RenderStats {
   std::uint64_t frames_partial = 0;  // frames of which only the changed rectangles were drawn
   std::uint64_t frames_skipped = 0;  // frames in which nothing changed: nothing drawn or presented
   long long last_redrawn_pixels = 0; // output pixels the last frame drew
+  std::size_t picture_variants = 0;  // variant rasters alive
+  std::size_t picture_variant_bytes = 0;
 };
 
 class SdlRenderer final : public Renderer {

@@ -1,0 +1,86 @@
+// A game with a running term, loaded straight into one scene, for the scene benchmarks: the time bar
+// is kept from ending, pop-ups that pause the office are closed, and a scripted player touches the
+// play area in turn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/game.hpp"
+#include "core/global.hpp"
+#include "core/scene_names.hpp"
+#include "engine/engine.hpp"
+#include "engine/render/sdl_renderer.hpp"
+#include "minigames/frame/time_bar.hpp"
+
+namespace bench_support {
+
+struct ScenePlay {
+  std::unique_ptr<engine::Engine> engine;
+  engine::SdlRenderer* renderer = nullptr;
+  std::string scene;
+  std::string error;
+  long ticks = 0;
+
+  // `warm_up_ticks` run before the caller measures (past the intro, the cover and the month's drift).
+  ScenePlay(std::string name, int minigame, bool drawn, int warm_up_ticks = 600,
+            const engine::RenderOptions& options = {})
+      : scene(std::move(name)) {
+    using GlobalMember::Global;
+    Global::reset();
+    engine::Backends b = engine::null_backends();
+    if (drawn) {
+      auto r = engine::create_offscreen_renderer(options, error);
+      if (r == nullptr) return;
+      renderer = r.get();
+      b.renderer = std::move(r);
+    }
+    engine = std::make_unique<engine::Engine>(std::move(b), 5);
+    engine::Store& store = engine->store();
+    store.set_int("tutorial", 1);
+    store.set_int("review", 1);
+    store.set_int("die_0", 1);
+    store.set_int("month_0", 14);
+    store.set_int("money_0", 500);
+    store.set_string("president_name_0", "Arvandel");
+    Global::presidentnum = 0;
+    Global::language = 1;
+    Global::month = 14;
+    Global::money = 500;
+    Global::popularity = Global::power = Global::diplomacy = 50.0f;
+    Global::stamina = 5.0f;
+    Global::balloonstate = -1;
+    Global::minigamenum = minigame < 0 ? 0 : minigame;
+    mandate::install_game(*engine);
+    engine->scenes().wait_for_background_loads = true;
+    engine->scenes().load(scene);
+    for (int i = 0; i < warm_up_ticks; ++i) tick();
+  }
+
+  void tick() {
+    using GlobalMember::Global;
+    if (engine::Object* bar = engine->find("MiniGameTimebar")) {
+      auto* t = bar->get_component<mandate::MiniGameTimebar>();
+      if (t != nullptr && t->timevalue < 300.0f) t->timevalue = 2400.0f;
+    }
+    engine->tick();
+    ++ticks;
+    // A popup that pauses the office (an event, a downfall) is closed, so the scene keeps moving.
+    if (scene == mandate::scene::ingame && Global::balloonstate != -1) {
+      Global::balloonstate = -1;
+      engine->set_time_scale(1.0f);
+    }
+  }
+
+  // One tick of a player who touches eight places of the play area in turn, each for two ticks.
+  void play_tick() {
+    static constexpr engine::Vec2 kSpots[] = {{0, 0},  {-1.5f, 1}, {1.5f, -1}, {0, -3},
+                                              {-2, -2}, {2, 2.5f}, {0, 1.5f}, {1, -2.5f}};
+    const engine::Vec2 spot = kSpots[(ticks / 14) % 8];
+    if (ticks % 14 == 5) engine->input().pointer_down(spot);
+    if (ticks % 14 == 7) engine->input().pointer_up(spot);
+    tick();
+  }
+};
+
+}  // namespace bench_support
