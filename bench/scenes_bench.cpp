@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/game.hpp"
-#include "core/global.hpp"
 #include "bench/scene_play.hpp"
+#include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sdl_renderer.hpp"
