@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
