@@ -35,6 +35,13 @@ constexpr std::string_view kLuck = "luck_";
 constexpr std::string_view kUsingStamina = "using_stamina_";
 constexpr std::string_view kPoint = "point_";
 constexpr std::string_view kDocument = "document_";
+constexpr std::string_view kResultGame = "result_game_";
+constexpr std::string_view kResultPerfect = "result_perfect_";
+constexpr std::string_view kResultMiss = "result_miss_";
+constexpr std::string_view kResultCombo = "result_combo_";
+constexpr std::string_view kResultFever = "result_fever_";
+constexpr std::string_view kResultMoneyDraw = "result_money_draw_";
+constexpr std::string_view kResultPopularityDraw = "result_popularity_draw_";
 constexpr std::string_view kMinigameCount = "minigame_count_";
 constexpr std::string_view kDieAchievement = "die_Achievement_";
 constexpr std::string_view kEndingAchievement = "ending_Achievement_";
@@ -64,6 +71,13 @@ constexpr std::array kTable = std::to_array<KeySpec>({
     {kUsingStamina, integer, leader, false},
     {kPoint, integer, leader, false},
     {kDocument, integer, leader_document, false},
+    {kResultGame, integer, leader, false},
+    {kResultPerfect, integer, leader, false},
+    {kResultMiss, integer, leader, false},
+    {kResultCombo, integer, leader, false},
+    {kResultFever, integer, leader, false},
+    {kResultMoneyDraw, integer, leader, false},
+    {kResultPopularityDraw, integer, leader, false},
     // Common to all leaders.
     {prologue, integer, plain, false},
     {tutorial, integer, plain, false},
@@ -180,6 +194,13 @@ std::string luck(int n) { return formed(kLuck, n); }
 std::string using_stamina(int n) { return formed(kUsingStamina, n); }
 std::string point(int n) { return formed(kPoint, n); }
 std::string document(int n, int number) { return formed(kDocument, n) + "_" + std::to_string(number); }
+std::string result_game(int n) { return formed(kResultGame, n); }
+std::string result_perfect(int n) { return formed(kResultPerfect, n); }
+std::string result_miss(int n) { return formed(kResultMiss, n); }
+std::string result_combo(int n) { return formed(kResultCombo, n); }
+std::string result_fever(int n) { return formed(kResultFever, n); }
+std::string result_money_draw(int n) { return formed(kResultMoneyDraw, n); }
+std::string result_popularity_draw(int n) { return formed(kResultPopularityDraw, n); }
 
 std::string minigame_count(int category) { return formed(kMinigameCount, category); }
 std::string category_achievement(int category) {

@@ -63,6 +63,18 @@ std::string using_stamina(int leader);
 std::string point(int leader);
 // int: how often document event `number` (0..32) was decided in this term: "document_3_12".
 std::string document(int leader, int number);
+// The month's result from the end of its minigame until the result popup's OK applies it, so that a
+// game quit or killed on the result shows the same result again (core/pending_result.hpp).
+// int: the minigame played (0..11); its presence marks a result still to be applied.
+std::string result_game(int leader);
+// int: the frame's counters of that play.
+std::string result_perfect(int leader);
+std::string result_miss(int leader);
+std::string result_combo(int leader);
+std::string result_fever(int leader);
+// int: the public-works draws (0..9) of the money and the popularity change, once drawn.
+std::string result_money_draw(int leader);
+std::string result_popularity_draw(int leader);
 
 // ---- Keys common to all leaders -------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "core/global.hpp"
 #include "core/keys.hpp"
 #include "core/money.hpp"
+#include "core/pending_result.hpp"
 #include "engine/numbers.hpp"
 #include "engine/store/store.hpp"
 #include "frontend/new_term/inauguration.hpp"
@@ -94,6 +95,7 @@ void apply_term_start(int leader, const TermStart& t, engine::Store& store) {
   keys::write_int(store, keys::election(leader), t.election);
   keys::write_int(store, keys::trans(leader), 0);  // the first month's drift is still due
   keys::write_int(store, keys::die(leader), 1);    // a term is running
+  pending_result::drop(store, leader);             // a result of the last term is not this term's
   Global::balloonstate = -1;
   for (int i = 0; i < keys::kDocuments; ++i) keys::write_int(store, keys::document(leader, i), 0);
 }

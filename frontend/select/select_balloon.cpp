@@ -3,6 +3,7 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/pending_result.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/label.hpp"
@@ -21,6 +22,8 @@ void select_balloon_button::on_touch_up() {
     Global::balloonstate = -1;
     die = keys::read_int(store, k::die(n));
     if (die == 1) {
+      // A result left on screen when the game was last closed opens again, to be applied once.
+      if (pending_result::restore(store, n)) Global::balloonstate = 2;
       engine().scenes().load(std::string(scene::ingame_loading));
     } else if (_story != nullptr) {
       _story->set_active(true);  // the fallen leader runs again: a re-election keeps the term number

@@ -6,6 +6,7 @@
 
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/pending_result.hpp"
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "minigames/frame/minigame_table.hpp"
@@ -117,6 +118,9 @@ engine::Sequence gameover::close() {
   Global::using_stamina = 0;
   Global::point += 1;
   keys::write_int(store, keys::point(leader), Global::point);
+  // The month is reset above before its result is applied: the play is kept with it, in the same
+  // tick, so that quitting on the result popup neither loses nor dodges the result.
+  if (!yearly_scene()) pending_result::keep(store, leader);
   engine().scenes().load(std::string(scene::ingame_loading));
 }
 

@@ -186,6 +186,8 @@ FramePieces FrameBuilder::finish() {
     combo->_fever_title = p_.fever_title;
   }
   p_.links.timebar->get_component<MiniGameTimebar>()->_gameover = &banner;
+  sign.get_component<Readygo>()->_pause = &overlay;
+  plate.get_component<mini_pause>()->_readygo = &balloon;
   (void)e_;
   return p_;
 }

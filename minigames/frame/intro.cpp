@@ -65,7 +65,8 @@ engine::Sequence Readygo::sign() {
     frame += 1.0f;
     if (frame > 20.0f) break;
   }
-  engine().set_time_scale(1.0f);
+  // Paused during the intro, the play waits for the resume countdown, which starts it.
+  if (_pause == nullptr || !_pause->active_self()) engine().set_time_scale(1.0f);
   if (engine::Object* balloon = object().parent()) balloon->set_active(false);
 }
 

@@ -31,6 +31,7 @@ class Readygo final : public engine::Component {
   bool splus = true;
   float frame = 0.0f;
   float rot = 0.0f;
+  engine::Object* _pause = nullptr;  // the pause overlay: a pause taken during the intro holds the play
 
   void awake() override;
   void readygo();

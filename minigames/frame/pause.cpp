@@ -41,7 +41,8 @@ engine::Sequence mini_pause::countdown() {
       frame += 1;
     }
   }
-  engine().set_time_scale(1.0f);
+  // A pause taken during the intro ends with the play still frozen: "go" starts it.
+  if (_readygo == nullptr || !_readygo->active_self()) engine().set_time_scale(1.0f);
   if (engine::Object* overlay = object().parent()) overlay->set_active(false);
 }
 

@@ -16,6 +16,7 @@ class mini_pause final : public engine::Component {
   std::array<std::string, 4> _image = {"minigame/paused", "minigame/resume_3", "minigame/resume_2",
                                        "minigame/resume_1"};
   int frame = 0;
+  engine::Object* _readygo = nullptr;  // the intro balloon: while it is up, "go" starts the play
 
   void awake() override;
   void on_enable() override;

@@ -61,6 +61,9 @@ void media_quest::start() {
 void media_quest::init() {
   questnum = engine().random().range(0, kQuestCount);
   if (auto* l = object().get_component<engine::Label>()) l->text = quest[static_cast<std::size_t>(questnum)];
+  // The first puzzle is dealt behind the intro: its quest is the instruction the balloon gives.
+  if (auto* l = component_of<engine::Label>(_balloon_quest))
+    l->text = quest[static_cast<std::size_t>(questnum)];
   colortrans();
   Global::checknum = 0;
   if (auto* board = component_of<picture>(_picture)) board->init();

@@ -30,6 +30,7 @@ class media_quest final : public engine::Component, public QuestRecolour {
   ENGINE_COMPONENT("media_quest")
   engine::Object* _picture = nullptr;
   engine::Object* _noise = nullptr;
+  engine::Object* _balloon_quest = nullptr;  // the intro balloon's quest line, which shows the first quest
   std::array<std::string, kQuestCount> quest;
   int questnum = 0;
 

@@ -89,6 +89,8 @@ void build_media_manipulation_scene(engine::Engine& e, engine::Object& scene_roo
 
   q._picture = &board;
   q._noise = &static_layer;
+  if (engine::Object* holder = pieces.balloon->find_child(root.name()))
+    q._balloon_quest = holder->find_child("quest");
   for (picture_select* p : photos) {
     p->_quest = &quest;
     p->_bigOX = &mark;

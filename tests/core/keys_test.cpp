@@ -23,7 +23,9 @@ std::vector<std::string> every_key() {
                            keys::power,          keys::diplomacy,      keys::economic_power,
                            keys::charm,          keys::charisma,       keys::diplomatic_power,
                            keys::stamina,        keys::luck,           keys::using_stamina,
-                           keys::point};
+                           keys::point,          keys::result_game,    keys::result_perfect,
+                           keys::result_miss,    keys::result_combo,   keys::result_fever,
+                           keys::result_money_draw, keys::result_popularity_draw};
   for (int n = 0; n < keys::kLeaders; ++n) {
     for (Fn f : per_leader) out.push_back(f(n));
     for (int d = 0; d < keys::kDocuments; ++d) out.push_back(keys::document(n, d));

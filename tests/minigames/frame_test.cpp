@@ -235,6 +235,23 @@ TEST_F(MinigameFrame, NoMinigameTakesATouchBeforeGo) {
   }
 }
 
+TEST_F(MinigameFrame, APauseTakenDuringTheIntroHoldsThePlayUntilTheResumeCountdownEnds) {
+  load();
+  step(10);
+  ASSERT_EQ(tap("mini_pausebutton"), "ok");
+  step(300);  // "go" comes and goes behind the overlay
+  EXPECT_FALSE(obj("miniballoon").active_self());
+  EXPECT_TRUE(obj("pause").active_self());
+  EXPECT_EQ(engine().time_scale(), 0.0f);
+  EXPECT_EQ(bar().timevalue, 2400.0f);
+  ASSERT_EQ(tap("mini_pause"), "ok");
+  step(180);
+  EXPECT_EQ(engine().time_scale(), 1.0f);
+  EXPECT_FALSE(obj("pause").active_self());
+  step(10);
+  EXPECT_LT(bar().timevalue, 2400.0f);
+}
+
 TEST_F(MinigameFrame, ClosingBannerOpensTheResultThenResetsTheMonthAndReturnsInAMoment) {
   auto& store = engine().store();
   store.set_int("trans_4", 1);

@@ -61,6 +61,20 @@ class Media : public testing_support::HeadlessEngine {
   }
 };
 
+TEST_F(Media, TheIntroBalloonAsksForTheFirstQuest) {
+  for (int language : {0, 1}) {
+    Global::language = language;
+    queue_puzzle(3, {});
+    engine().scenes().load("4_4_Media_manipulation");
+    step(30);
+    ASSERT_EQ(engine().time_scale(), 0.0f);
+    const std::string asked = mandate::quest_texts(language)[3];
+    EXPECT_EQ(quest_line().text, asked) << language;
+    EXPECT_EQ(obj("miniballoon/5_Media_manipulation/quest").get_component<engine::Label>()->text, asked)
+        << language;
+  }
+}
+
 TEST(MediaRules, KindsByNumberAndTheKindsEachQuestAsksFor) {
   EXPECT_EQ(mandate::photo_kind(0), 1);
   EXPECT_EQ(mandate::photo_kind(11), 1);

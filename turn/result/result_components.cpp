@@ -2,8 +2,11 @@
 // with its arrow and colour, the rank picture and the three counts.
 #include "turn/result/result_components.hpp"
 
+#include <optional>
+
 #include "core/global.hpp"
 #include "core/keys.hpp"
+#include "core/pending_result.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/numbers.hpp"
@@ -102,7 +105,16 @@ void result_num::start() {
     if (picture != nullptr) picture->show(ranknum);
   }
   // Public works is a gamble of its own for money and for popularity.
-  if (game == 3 && (statistic == 0 || statistic == 1)) winran = engine().random().range(0, 10);
+  // A result shown again after the game was closed on it keeps the draws it was shown with.
+  if (game == 3 && (statistic == 0 || statistic == 1)) {
+    engine::Store& store = engine().store();
+    if (const std::optional<int> kept = pending_result::draw(store, Global::presidentnum, statistic)) {
+      winran = *kept;
+    } else {
+      winran = engine().random().range(0, 10);
+      pending_result::keep_draw(store, Global::presidentnum, statistic, winran);
+    }
+  }
 
   const float raw =
       raw_change(game, statistic, perfectscore, comboscore, Global::fever, maxperfect, winran, moneytrans);

@@ -7,6 +7,7 @@
 #include "core/global.hpp"
 #include "core/hooks.hpp"
 #include "core/keys.hpp"
+#include "core/pending_result.hpp"
 #include "core/ui/ingame_balloon_x.hpp"
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
@@ -49,6 +50,9 @@ void month_end(engine::Object& button) {
   engine::Object* state1 = x != nullptr ? x->_state1 : nullptr;
   engine::Object* state2 = x != nullptr ? x->_state2 : nullptr;
   engine::Object* month_object = x != nullptr ? x->_month : nullptr;
+
+  // The result is applied in this tick: from now on it is no longer waiting in the save.
+  pending_result::drop(e.store(), Global::presidentnum);
 
   // Popularity, power and diplomacy first, money last: a doubled result goes to the first one.
   std::array<ingame_stat_bar*, 4> bars{};
