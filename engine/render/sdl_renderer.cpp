@@ -336,7 +336,7 @@ bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& e
   }
   pixels.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 0);
   const int pitch = kCanvasWidth * 4;
-  if (m.ctx->offscreen != nullptr) {
+  if (m.ctx->offscreen != nullptr && m.ctx->offscreen->w == kCanvasWidth && m.ctx->offscreen->h == kCanvasHeight) {
     SDL_Surface* s = m.ctx->offscreen;
     if (SDL_ConvertPixels(kCanvasWidth, kCanvasHeight, s->format->format, s->pixels, s->pitch,
                           SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) != 0) {
@@ -414,7 +414,9 @@ std::unique_ptr<SdlRenderer> make_sdl_renderer(std::shared_ptr<SdlContext> ctx, 
 }
 
 std::unique_ptr<SdlRenderer> create_offscreen_renderer(const RenderOptions& options, std::string& error) {
-  auto ctx = create_offscreen_context(error);
+  auto ctx = options.offscreen_width > 0 && options.offscreen_height > 0
+                 ? create_offscreen_context(error, options.offscreen_width, options.offscreen_height)
+                 : create_offscreen_context(error);
   if (!ctx) return nullptr;
   if (!find_korean_font(options.font_families, options.any_hangul_font, ctx->fonts, error)) return nullptr;
   return make_sdl_renderer(std::move(ctx), options);
