@@ -336,8 +336,8 @@ bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& e
   }
   pixels.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 0);
   const int pitch = kCanvasWidth * 4;
-  if (m.ctx->offscreen != nullptr && m.ctx->offscreen->w == kCanvasWidth && m.ctx->offscreen->h == kCanvasHeight) {
-    SDL_Surface* s = m.ctx->offscreen;
+  SDL_Surface* s = m.ctx->offscreen;
+  if (s != nullptr && s->w == kCanvasWidth && s->h == kCanvasHeight) {
     if (SDL_ConvertPixels(kCanvasWidth, kCanvasHeight, s->format->format, s->pixels, s->pitch,
                           SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) != 0) {
       error = std::string("cannot read the frame: ") + SDL_GetError();
