@@ -22,6 +22,7 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
+#include "minigames/common/picture.hpp"
 #include "minigames/frame/ending.hpp"
 #include "minigames/frame/sound.hpp"
 
@@ -169,7 +170,8 @@ void build_appoint_scene(engine::Engine&, engine::Object& scene_root) {
   bar.add_component<appoint_blackbar>()._card = &manager;
   auto& title = root.add_child("appoint_blackbar_text");
   title.set_local_position({0.0f, 0.3f, -3.05f});
-  auto& tl = title.add_component<engine::Label>("", 58.0f);
+  // The English title is about twice as long as the Korean one: smaller, it stays inside the bar.
+  auto& tl = title.add_component<engine::Label>("", Global::language == 0 ? 58.0f : 46.0f);
   tl.bold = true;
   title.add_component<appoint_blackbar_text>();
 

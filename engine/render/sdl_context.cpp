@@ -46,10 +46,10 @@ bool start_sdl(SdlContext& ctx, bool video, std::string& error) {
   return true;
 }
 
-std::shared_ptr<SdlContext> create_offscreen_context(std::string& error) {
+std::shared_ptr<SdlContext> create_offscreen_context(std::string& error, int width, int height) {
   auto ctx = std::make_shared<SdlContext>();
   if (!start_sdl(*ctx, false, error)) return nullptr;
-  ctx->offscreen = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  ctx->offscreen = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (ctx->offscreen == nullptr) {
     error = std::string("no off-screen surface: ") + SDL_GetError();
     return nullptr;

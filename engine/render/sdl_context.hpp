@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sdl_renderer.hpp"
 
 namespace engine {
@@ -23,13 +24,13 @@ struct SdlContext {
   SdlContext& operator=(const SdlContext&) = delete;
   ~SdlContext();
 
-  Uint32 subsystems = 0;           // what SDL_InitSubSystem started for this context
+  Uint32 subsystems = 0;  // what SDL_InitSubSystem started for this context
   bool ttf_started = false;
-  SDL_Window* window = nullptr;    // null when headless
+  SDL_Window* window = nullptr;      // null when headless
   SDL_Surface* offscreen = nullptr;  // the 720 x 1280 target when headless
   SDL_Renderer* renderer = nullptr;
-  bool software = true;            // the SDL renderer draws on the CPU
-  std::string driver;              // SDL's name of the render driver in use
+  bool software = true;  // the SDL renderer draws on the CPU
+  std::string driver;    // SDL's name of the render driver in use
   FontFiles fonts;
 
   // Pixels of the drawing output (the window's drawable, or the off-screen surface).
@@ -39,8 +40,10 @@ struct SdlContext {
 // Starts SDL (video only with a window), TTF and the image loader for a context.
 bool start_sdl(SdlContext& ctx, bool video, std::string& error);
 
-// An off-screen 720 x 1280 surface with SDL's software renderer on it; needs no display.
-std::shared_ptr<SdlContext> create_offscreen_context(std::string& error);
+// An off-screen surface (720 x 1280 unless asked otherwise) with SDL's software renderer on it; needs
+// no display.
+std::shared_ptr<SdlContext> create_offscreen_context(std::string& error, int width = kCanvasWidth,
+                                                     int height = kCanvasHeight);
 
 // The drawing backend on a context whose renderer and fonts are set up.
 std::unique_ptr<SdlRenderer> make_sdl_renderer(std::shared_ptr<SdlContext> ctx, const RenderOptions& options);

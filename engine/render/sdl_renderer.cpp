@@ -510,8 +510,8 @@ bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& e
   }
   pixels.assign(static_cast<std::size_t>(kCanvasWidth) * kCanvasHeight, 0);
   const int pitch = kCanvasWidth * 4;
-  if (m.ctx->offscreen != nullptr) {
-    SDL_Surface* s = m.ctx->offscreen;
+  SDL_Surface* s = m.ctx->offscreen;
+  if (s != nullptr && s->w == kCanvasWidth && s->h == kCanvasHeight) {
     if (SDL_ConvertPixels(kCanvasWidth, kCanvasHeight, s->format->format, s->pixels, s->pitch,
                           SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) != 0) {
       error = std::string("cannot read the frame: ") + SDL_GetError();
@@ -600,7 +600,9 @@ std::unique_ptr<SdlRenderer> make_sdl_renderer(std::shared_ptr<SdlContext> ctx, 
 }
 
 std::unique_ptr<SdlRenderer> create_offscreen_renderer(const RenderOptions& options, std::string& error) {
-  auto ctx = create_offscreen_context(error);
+  auto ctx = options.offscreen_width > 0 && options.offscreen_height > 0
+                 ? create_offscreen_context(error, options.offscreen_width, options.offscreen_height)
+                 : create_offscreen_context(error);
   if (!ctx) return nullptr;
   if (!find_korean_font(options.font_families, options.any_hangul_font, ctx->fonts, error)) return nullptr;
   return make_sdl_renderer(std::move(ctx), options);

@@ -19,6 +19,10 @@ bool strict_assets_from_environment();
 
 struct RenderOptions {
   bool strict_assets = strict_assets_from_environment();
+  // Size of the off-screen output in pixels; 0 is the canvas size. Another size draws the canvas
+  // letterboxed and scaled as a window of that size would.
+  int offscreen_width = 0;
+  int offscreen_height = 0;
   // Font families tried in order, then (when allowed) any font covering Hangul.
   std::vector<std::string> font_families{"NanumGothic", "NanumBarunGothic"};
   bool any_hangul_font = true;
@@ -32,9 +36,9 @@ struct RenderOptions {
 
 struct RenderStats {
   std::uint64_t frames = 0;
-  std::uint64_t text_renders = 0;          // text blocks rasterised by SDL2_ttf
+  std::uint64_t text_renders = 0;  // text blocks rasterised by SDL2_ttf
   std::uint64_t picture_rasterisations = 0;
-  std::uint64_t quads = 0;                 // quads sent to SDL in the last frame
+  std::uint64_t quads = 0;  // quads sent to SDL in the last frame
   std::size_t text_cache_entries = 0;
   std::uint64_t frames_whole = 0;    // frames drawn and presented whole
   std::uint64_t frames_partial = 0;  // frames of which only the changed rectangles were drawn

@@ -37,11 +37,19 @@ void fill_quiz_popup(engine::Engine&, engine::Object& popups) {
     return;
   }
   if (Object* x = popup->find_child("x")) x->destroy();
+  // The quiz stands lower than the other popups: a shorter panel keeps its tail above the desk's
+  // stamina caption instead of cutting through it.
+  if (Object* panel = popup->find_child("panel")) {
+    panel->set_local_position({0.0f, 0.3f, 0.0f});
+    if (auto* s = panel->get_component<engine::Sprite>()) s->size = {6.0f, 6.4f};
+  }
   if (Object* title = popup->find_child("title")) {
     auto* l = title->get_component<engine::Label>();
     l->text = "O X";
     l->bold = true;
     l->font_px = 56.0f;
+    // The popup has no close button, so the big title can stand clear of the panel's top edge.
+    title->set_local_position({0.0f, 2.7f, -0.05f});
     l->color = {0.2f, 0.05f, 0.05f, 1.0f};
   }
 

@@ -29,11 +29,14 @@ void build_backdrop(Object& canvas) {
   bg.set_local_position({0, 0, 9});
   // The sky grows lighter toward the horizon in soft bands, from the palette's sky to its sky light.
   constexpr int kBands = 10;
+  constexpr float kBandOverlap = 0.05f;
   for (int i = 0; i < kBands; ++i) {
     const float t = static_cast<float>(i) / (kBands - 1);
     const engine::Color c{0.56f + 0.27f * t, 0.83f + 0.12f * t, 0.96f + 0.04f * t, 1};
-    front::sprite(bg, "sky_" + std::to_string(i), "", {7.2f, 1.0f}, {0, 5.9f - static_cast<float>(i), 0.0f},
-                  c);
+    // Each band reaches a little under the next one, drawn after it: edge to edge, a window that
+    // scales the canvas by a fraction leaves a row between two bands uncovered, a dark seam.
+    front::sprite(bg, "sky_" + std::to_string(i), "", {7.2f, 1.0f + kBandOverlap},
+                  {0, 5.9f - kBandOverlap * 0.5f - static_cast<float>(i), 0.0f}, c);
   }
   front::sprite(bg, "sky_low", "", {7.2f, 4.0f}, {0, -4.4f, 0.0f}, {0.83f, 0.95f, 1.0f, 1});
   struct Cloud {

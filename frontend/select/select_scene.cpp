@@ -49,11 +49,14 @@ void build_backdrop(Object& canvas) {
   Object& bg = canvas.add_child("background");
   bg.set_local_position({0, 0, 9});
   constexpr int kBands = 10;
+  constexpr float kBandOverlap = 0.05f;
   for (int i = 0; i < kBands; ++i) {
     const float t = static_cast<float>(i) / (kBands - 1);
     const engine::Color c{0.56f + 0.27f * t, 0.83f + 0.12f * t, 0.96f + 0.04f * t, 1};
-    front::sprite(bg, "sky_" + std::to_string(i), "", {7.2f, 1.0f}, {0, 5.9f - static_cast<float>(i), 0.0f},
-                  c);
+    // Each band reaches a little under the next one, drawn after it: edge to edge, a window that
+    // scales the canvas by a fraction leaves a row between two bands uncovered, a dark seam.
+    front::sprite(bg, "sky_" + std::to_string(i), "", {7.2f, 1.0f + kBandOverlap},
+                  {0, 5.9f - kBandOverlap * 0.5f - static_cast<float>(i), 0.0f}, c);
   }
   front::sprite(bg, "sky_low", "", {7.2f, 4.0f}, {0, -4.4f, 0.0f}, {0.83f, 0.95f, 1.0f, 1});
   const float clouds[3][3] = {{-2.6f, 3.6f, 0.12f}, {2.4f, 0.9f, 0.08f}, {-0.4f, -1.9f, 0.1f}};
@@ -79,22 +82,24 @@ void build_card(Object& row, int n, LockMarks& locks) {
 
   const std::string index = std::to_string(n);
   const bool korean = Global::language == 0;
-  const float caption_px = korean ? 17.0f : 13.0f;
+  const float caption_px = korean ? 17.0f : 12.0f;
   front::sprite(card, "0_portrait", "portraits/portrait_" + index, {1.62f, 1.62f}, {0, 0.5f, -0.01f});
   Object& name = front::label(card, "1_name", "", 24, {0, -0.77f, -0.02f}, front::kNavy, true);
   name.add_component<select_name>();
+  // The Korean rating caption fits beside a locked card's padlock under the medal; the longer English
+  // one goes under the portrait, clear of the padlock and of the card's edge.
+  const Vec3 class_at = korean ? Vec3{0.6f, 0.6f, -0.03f} : Vec3{0.0f, -0.17f, -0.03f};
   add_label_component(
-      front::label(card, "2_class", "", korean ? 15.0f : 13.0f, {0.6f, 0.6f, -0.03f}, front::kWhite, true),
+      front::label(card, "2_class", "", korean ? 15.0f : 13.0f, class_at, front::kWhite, true),
       "trans_select_select");
   front::sprite(card, "3_medal", "medals/medal_0", {0.5f, 0.58f}, {0.72f, 1.02f, -0.03f})
       .add_component<select_medal>();
-  Object& term = front::label(card, "4_term", "", caption_px, {-0.88f, -1.2f, -0.02f}, front::kInk);
+  Object& term = front::label(card, "4_term", "", caption_px, {-0.8f, -1.2f, -0.02f}, front::kInk);
   term.get_component<engine::Label>()->align = engine::TextAlign::left;
   add_label_component(term, "trans_select_select");
   Object& month = front::label(card, "5_month", "0", 24, {0.2f, -1.2f, -0.02f}, front::kMaroon, true);
   month.add_component<select_month>();
-  Object& month_word =
-      front::label(card, "6_month_word", "", caption_px, {0.88f, -1.2f, -0.02f}, front::kInk);
+  Object& month_word = front::label(card, "6_month_word", "", caption_px, {0.8f, -1.2f, -0.02f}, front::kInk);
   month_word.get_component<engine::Label>()->align = engine::TextAlign::right;
   add_label_component(month_word, "trans_select_select");
   Object& lock = front::sprite(card, "7_lock", "ui/lock", {0.8f, 0.96f}, {0, 0.45f, -0.05f});
@@ -103,8 +108,8 @@ void build_card(Object& row, int n, LockMarks& locks) {
   locks[static_cast<std::size_t>(n)] = &lock;
   front::sprite(card, "8_badge", "badges/clear_1", {0.55f, 0.57f}, {-0.72f, 1.05f, -0.03f})
       .add_component<select_badge>();
-  // The rating caption hangs under the medal on a small ribbon of its own.
-  front::sprite(card, "class_ribbon", "", {korean ? 0.62f : 0.98f, 0.22f}, {0.6f, 0.6f, -0.025f},
+  // The rating caption lies on a small ribbon of its own.
+  front::sprite(card, "class_ribbon", "", {korean ? 0.62f : 0.98f, 0.22f}, {class_at.x, class_at.y, -0.025f},
                 {0.204f, 0.259f, 0.42f, 0.85f});
 }
 

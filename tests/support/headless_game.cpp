@@ -29,7 +29,8 @@ HeadlessEngine::HeadlessEngine(std::uint64_t seed) : seed_(seed) {}
 void HeadlessEngine::SetUp() {
   GlobalMember::Global::reset();
   engine::Backends b = engine::null_backends();
-  renderer_ = static_cast<engine::NullRenderer*>(b.renderer.get());
+  if (auto r = make_renderer()) b.renderer = std::move(r);
+  renderer_ = dynamic_cast<engine::NullRenderer*>(b.renderer.get());
   audio_ = static_cast<engine::SilentAudio*>(b.audio.get());
   device_ = static_cast<engine::HeadlessDevice*>(b.device.get());
   engine_ = std::make_unique<engine::Engine>(std::move(b), seed_);

@@ -31,9 +31,11 @@ class HeadlessEngine : public ::testing::Test {
   explicit HeadlessEngine(std::uint64_t seed = 7);
   void SetUp() override;
   void TearDown() override;
+  // The renderer the engine draws with; the null renderer unless a fixture draws real pixels.
+  virtual std::unique_ptr<engine::Renderer> make_renderer() { return nullptr; }
 
   engine::Engine& engine() { return *engine_; }
-  engine::NullRenderer& renderer() { return *renderer_; }
+  engine::NullRenderer& renderer() { return *renderer_; }  // only with the null renderer
   engine::SilentAudio& audio() { return *audio_; }
   engine::HeadlessDevice& device() { return *device_; }
 

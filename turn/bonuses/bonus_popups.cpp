@@ -121,6 +121,8 @@ void fill_review_popup(Object& popup) {
     if (auto* l = t->get_component<engine::Label>()) {
       l->color = kNavy;
       l->bold = true;
+      // The English question is long: smaller, it ends clear of the close button.
+      if (Global::language != 0) l->font_px = 34.0f;
     }
     add_label_component(*t, "trans_ingame_review");
   }
