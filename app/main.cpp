@@ -67,6 +67,13 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
     } else if (a == "--data-dir") {
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
+      // An empty value (an unset variable in a script) must not quietly fall back on the player's
+      // real save folder.
+      if (v->empty()) {
+        std::cerr << "mandate: --data-dir needs a folder, not an empty value (leave the option out to "
+                     "use the user's data folder)\n";
+        return std::nullopt;
+      }
       f.data_dir = *v;
     } else if (a == "--seed") {
       auto v = value("--seed");
