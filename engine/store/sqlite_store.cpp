@@ -66,9 +66,28 @@ struct Problem {
   std::string reason;
 };
 
+// The check's own text may run over several lines ("*** in database main ***" then the pages); the
+// save's messages are one line each, so line breaks become "; ".
+std::string one_line(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  bool in_break = false;
+  for (char c : s) {
+    if (c == '\n' || c == '\r') {
+      if (!in_break && !out.empty()) out += "; ";
+      in_break = true;
+    } else {
+      in_break = false;
+      out += c;
+    }
+  }
+  while (out.size() >= 2 && out.compare(out.size() - 2, 2, "; ") == 0) out.resize(out.size() - 2);
+  return out;
+}
+
 Problem from_code(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  std::string reason = one_line(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {Failure::damaged, reason};
   return {Failure::unusable, reason};
 }
@@ -106,7 +125,7 @@ Problem check_contents(sqlite3* db, bool* empty) {
   const std::optional<std::string> quick = single_text(db, "PRAGMA quick_check", &problem);
   if (problem.failure != Failure::none) return problem;
   if (!quick || *quick != "ok") {
-    return {Failure::damaged, "quick_check: " + quick.value_or("no answer")};
+    return {Failure::damaged, "quick_check: " + one_line(quick.value_or("no answer"))};
   }
   const std::optional<std::string> objects =
       single_text(db, "SELECT count(*) FROM sqlite_schema", &problem);
