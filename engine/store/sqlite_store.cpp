@@ -206,7 +206,7 @@ Problem load_values(sqlite3* db, const std::filesystem::path& file, MemoryStore*
                                    static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
       continue;
     }
-    log << "save: " << quoted(file) << ": ignoring the entry \"" << key << "\" (type " << type
+    log << "warning: save: " << quoted(file) << ": ignoring the entry \"" << key << "\" (type " << type
         << " does not match its value); it reads as missing\n";
   }
   if (rc != SQLITE_DONE) return from_code(db, rc);
@@ -318,7 +318,7 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
 }
 
 void log_fallback(std::ostream& log, const std::filesystem::path& dir, const std::string& reason) {
-  log << "save: cannot use the save folder " << quoted(dir) << " (" << reason
+  log << "error: save: cannot use the save folder " << quoted(dir) << " (" << reason
       << "); playing with an in-memory save instead: progress will be lost when the game closes\n";
 }
 
@@ -351,12 +351,12 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
     bool companions = false;
     const std::optional<std::filesystem::path> aside = move_aside(file, &error, &companions);
     if (!aside) {
-      log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
+      log << "error: save: " << quoted(file) << " is damaged (" << opened.problem.reason
           << ") and could not be moved aside: " << error << "\n";
       log_fallback(log, dir, "its save file is damaged");
       return std::make_unique<MemoryStore>();
     }
-    log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
+    log << "warning: save: " << quoted(file) << " is damaged (" << opened.problem.reason
         << "); it was moved aside to " << quoted(*aside)
         << (companions ? " (with its -wal/-shm files)" : "") << " and a fresh save was started\n";
     opened = try_open(file, log);
@@ -405,7 +405,7 @@ SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore va
 
 SqliteStore::~SqliteStore() {
   if (!flush()) {
-    log_ << "save: " << quoted(file_) << ": the last changes could not be written before closing\n";
+    log_ << "error: save: " << quoted(file_) << ": the last changes could not be written before closing\n";
   }
   {
     std::lock_guard lock(mutex_);
@@ -513,7 +513,7 @@ bool SqliteStore::flush() {
   }
   if (!ok) {
     if (!write_failing_) {
-      log_ << "save: could not write " << quoted(file_) << " (" << failed_at << ": "
+      log_ << "error: save: could not write " << quoted(file_) << " (" << failed_at << ": "
            << sqlite3_errstr(rc) << "); " << dirty_.size()
            << " change(s) are kept in memory and tried again every tick\n";
       write_failing_ = true;
@@ -524,7 +524,7 @@ bool SqliteStore::flush() {
   // still on the checkpoint thread.
   if (wal_frames_ >= wal_frames_limit) request_checkpoint();
   if (write_failing_) {
-    log_ << "save: writing " << quoted(file_) << " works again; the kept changes are saved\n";
+    log_ << "warning: save: writing " << quoted(file_) << " works again; the kept changes are saved\n";
     write_failing_ = false;
   }
   dirty_.clear();
@@ -545,7 +545,7 @@ void SqliteStore::request_checkpoint() {
     checkpoint_requested_ = true;
   }
   wake_.notify_all();
-  if (!error.empty()) log_ << "save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
+  if (!error.empty()) log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
 }
 
 void SqliteStore::wait_for_checkpoint() {

@@ -1,9 +1,11 @@
 // The real binary in driver mode: every command answers one line, errors go on, values persist.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/soak/driver_session.hpp"
 #include "tests/support/driver_process.hpp"
 #include "tests/support/headless_game.hpp"
 
@@ -95,6 +97,36 @@ TEST(DriverE2E, StepsAndWaitsBeyondAnHourAreRefusedAndTheDriverGoesOn) {
                                              "ok",
                                              "0_startup"};
   EXPECT_EQ(run.answers, expected);
+}
+
+TEST(DriverE2E, ANormalStartIsQuietOnStandardErrorUnlessMoreIsAskedFor) {
+  struct Case {
+    const char* log;  // MANDATE_LOG, empty for unset
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {"", {}, {"game service", "로그인"}},
+      {"info", {"info: game service: signed in"}, {"로그인"}},
+      {"loud", {"warning: MANDATE_LOG='loud' is not error, warning, info or debug"}, {"game service"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    testing_support::TempDir dir;
+    std::vector<std::string> env;
+    if (*c.log != '\0') env.push_back(std::string("MANDATE_LOG=") + c.log);
+    quality::DriverSession game(quality::driver_args(dir.path(), 3), dir.path() / "stderr.txt", env);
+    for (const char* command : {"step 1", "wait 3", "load 1_main", "wait 2", "quit"}) {
+      ASSERT_EQ(game.ask(command), std::optional<std::string>("ok")) << command << game.stderr_text();
+    }
+    EXPECT_EQ(game.finish(), 0);
+    const std::string err = game.stderr_text();
+    if (*c.log == '\0') {
+      EXPECT_EQ(err, "");
+    }
+    for (const std::string& p : c.present) EXPECT_NE(err.find(p), std::string::npos) << err;
+    for (const std::string& a : c.absent) EXPECT_EQ(err.find(a), std::string::npos) << err;
+  }
 }
 
 TEST(DriverE2E, AValueWrittenByOneProcessIsReadBackByTheNext) {
