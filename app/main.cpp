@@ -12,6 +12,7 @@
 #include "engine/audio/openal_audio.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "engine/services/stand_ins.hpp"
@@ -48,7 +49,8 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
     const std::string a = argv[i];
     auto value = [&](const char* name) -> std::optional<std::string> {
       if (i + 1 >= argc) {
-        std::cerr << "mandate: " << name << " needs a value\n" << kUsage;
+        engine::log_error(std::string(name) + " needs a value");
+        std::cerr << kUsage;
         return std::nullopt;
       }
       return std::string(argv[++i]);
@@ -66,6 +68,14 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
     } else if (a == "--data-dir") {
       auto v = value("--data-dir");
       if (!v) return std::nullopt;
+      // An empty value (an unset variable in a script) must not quietly fall back on the player's
+      // real save folder.
+      if (v->empty()) {
+        engine::log_error(
+            "--data-dir needs a folder, not an empty value (leave the option out to use the user's data "
+            "folder)");
+        return std::nullopt;
+      }
       f.data_dir = *v;
     } else if (a == "--seed") {
       auto v = value("--seed");
@@ -73,7 +83,7 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
       char* end = nullptr;
       f.seed = std::strtoull(v->c_str(), &end, 10);
       if (v->empty() || *end != '\0') {
-        std::cerr << "mandate: --seed needs a whole number, not '" << *v << "'\n";
+        engine::log_error("--seed needs a whole number, not '" + *v + "'");
         return std::nullopt;
       }
       f.seed_given = true;
@@ -81,7 +91,7 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
       auto v = value("--lang");
       if (!v) return std::nullopt;
       if (*v != "ko" && *v != "en") {
-        std::cerr << "mandate: --lang must be ko or en, not '" << *v << "'\n";
+        engine::log_error("--lang must be ko or en, not '" + *v + "'");
         return std::nullopt;
       }
       f.lang = *v;
@@ -89,12 +99,13 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
       auto v = value("--ads");
       if (!v) return std::nullopt;
       if (*v != "finish" && *v != "skip" && *v != "fail") {
-        std::cerr << "mandate: --ads must be finish, skip or fail, not '" << *v << "'\n";
+        engine::log_error("--ads must be finish, skip or fail, not '" + *v + "'");
         return std::nullopt;
       }
       f.ads = *v;
     } else {
-      std::cerr << "mandate: unknown option '" << a << "'\n" << kUsage;
+      engine::log_error("unknown option '" + a + "'");
+      std::cerr << kUsage;
       return std::nullopt;
     }
   }
@@ -104,6 +115,8 @@ std::optional<Flags> parse_flags(int argc, char** argv, int& exit_code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Warnings and errors by default; MANDATE_LOG=info or debug for a developer's run.
+  engine::set_log_level(engine::log_level_from_environment());
   int exit_code = 2;
   const auto flags = parse_flags(argc, argv, exit_code);
   if (!flags) return exit_code;
@@ -115,8 +128,12 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<engine::Platform> platform = engine::create_sdl_platform(popts, error);
   if (!platform) {
-    std::cerr << "mandate: " << error << '\n';
-    if (!flags->headless) return 1;
+    if (!flags->headless) {
+      engine::log_error(error);
+      return 1;
+    }
+    // Headless runs draw nothing without it and carry on.
+    engine::log_warning(error);
   }
 
   engine::Backends backends;
@@ -133,7 +150,7 @@ int main(int argc, char** argv) {
   if (!flags->headless) {
     std::string audio_error;
     backends.audio = engine::create_openal_audio(audio_error);
-    if (!backends.audio) std::cerr << "mandate: no sound (" << audio_error << ")\n";
+    if (!backends.audio) engine::log_warning("no sound (" + audio_error + ")");
   }
   if (!backends.audio) backends.audio = std::make_unique<engine::SilentAudio>();
 
@@ -144,13 +161,13 @@ int main(int argc, char** argv) {
   try {
     settings = engine::Settings::load();
   } catch (const engine::AssetError& e) {
-    std::cerr << "mandate: " << e.what() << '\n';
+    engine::log_error(e.what());
     return 1;
   }
   // Every text table is read once at start-up: a missing or malformed one is named here, and with
   // MANDATE_STRICT_ASSETS set (tests) the game refuses to start instead of playing on without it.
   const std::vector<std::string> table_problems = mandate::check_game_texts();
-  for (const std::string& p : table_problems) std::cerr << "mandate: " << p << '\n';
+  for (const std::string& p : table_problems) engine::log_error(p);
   if (!table_problems.empty() && engine::strict_assets_from_environment()) return 1;
 
   const std::string ads_mode = flags->ads;

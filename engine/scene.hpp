@@ -61,6 +61,8 @@ class Scenes {
   std::shared_ptr<AsyncLoad> load_async(const std::string& name);
 
   const std::string& active_name() const { return active_; }
+  // The scene asked for by `load` that replaces the current one at the end of this frame, if any.
+  const std::optional<std::string>& pending_name() const { return pending_; }
   // Called by the engine at the end of the frame: performs a due switch. True when it switched.
   bool apply_pending();
 

@@ -6,12 +6,14 @@
 #include <climits>
 #include <cmath>
 #include <sstream>
+#include <variant>
 #include <vector>
 
 #include "engine/device/text_field.hpp"
 #include "engine/engine.hpp"
 #include "engine/numbers.hpp"
 #include "engine/render/label.hpp"
+#include "engine/time.hpp"
 #include "engine/touch_area.hpp"
 
 namespace engine {
@@ -46,6 +48,39 @@ std::optional<float> parse_float(const std::string& s) {
   const float v = std::strtof(s.c_str(), &end);
   if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// The longest a single step or wait runs: one hour of game time. Far more than any test needs, and
+// small enough that a mistyped number answers at once instead of running for days.
+constexpr long kMaxTicks = 3600L * kTicksPerSecond;
+constexpr long kMaxSeconds = kMaxTicks / kTicksPerSecond;
+
+// A step's tick count: a whole number in 0..kMaxTicks, or the error to answer.
+std::variant<long, std::string> step_ticks(const std::string& s) {
+  long long v = 0;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  const bool whole = !s.empty() && res.ptr == s.data() + s.size();
+  if (!whole || (res.ec != std::errc{} && res.ec != std::errc::result_out_of_range))
+    return std::string("error: usage: step N (ticks, N >= 0)");
+  if (res.ec != std::errc{} || v < 0 || v > kMaxTicks)
+    return "error: step N takes 0 to " + std::to_string(kMaxTicks) + " ticks (one hour of game time), not '" +
+           s + "'";
+  return static_cast<long>(v);
+}
+
+// A wait's tick count: ceil(S x 60) for S seconds in 0..kMaxSeconds, or the error to answer.
+std::variant<long, std::string> wait_ticks(const std::string& s) {
+  char* end = nullptr;
+  const double v = s.empty() ? std::nan("") : std::strtod(s.c_str(), &end);
+  if (s.empty() || end != s.c_str() + s.size() || std::isnan(v))
+    return std::string("error: usage: wait S (seconds, S >= 0)");
+  // Checked in double before any conversion: 1e30 seconds has no tick count in a long.
+  if (!(v >= 0.0 && v <= static_cast<double>(kMaxSeconds)))
+    return "error: wait S takes 0 to " + std::to_string(kMaxSeconds) +
+           " seconds (one hour of game time), not '" + s + "'";
+  // The seconds are read as the float they always were, so 0.1 still makes six ticks.
+  const float f = static_cast<float>(v);
+  return static_cast<long>(std::ceil(static_cast<double>(f) * kTicksPerSecond - 1e-6));
 }
 
 std::string escape_lines(const std::string& s) {
@@ -203,20 +238,17 @@ std::string Driver::execute(std::string_view raw) {
 
   if (cmd.empty()) return "error: empty command";
   if (cmd == "step" || cmd == "wait") {
-    long n = 0;
-    if (cmd == "step") {
-      const auto v = parse_number<long>(rest);
-      if (!v || *v < 0) return arg_error("step N (ticks, N >= 0)");
-      n = *v;
-    } else {
-      const auto v = parse_float(rest);
-      if (!v || *v < 0) return arg_error("wait S (seconds, S >= 0)");
-      n = static_cast<long>(std::ceil(static_cast<double>(*v) * kTicksPerSecond - 1e-6));
-    }
-    ticks(n);
+    const std::variant<long, std::string> n = cmd == "step" ? step_ticks(rest) : wait_ticks(rest);
+    if (const auto* error = std::get_if<std::string>(&n)) return *error;
+    ticks(std::get<long>(n));
     return "ok";
   }
-  if (cmd == "scene") return engine_.scenes().active_name();
+  if (cmd == "scene") {
+    // Before the first tick no scene is active yet: the answer is the one being started.
+    const Scenes& scenes = engine_.scenes();
+    if (scenes.active_name().empty() && scenes.pending_name()) return *scenes.pending_name();
+    return scenes.active_name();
+  }
   if (cmd == "load") {
     if (!engine_.scenes().exists(rest)) return "error: no scene named '" + rest + "'";
     engine_.scenes().load(rest);

@@ -230,7 +230,8 @@ void StandInGameService::tick() {
   due.swap(sign_ins_);
   for (auto& done : due) {
     signed_in_ = settings_.online;
-    log_info(signed_in_ ? "## 로그인 성공" : "## 로그인 실패");
+    // For developers, in English; an offline player is nothing to warn about.
+    log_info(signed_in_ ? "game service: signed in" : "game service: sign-in failed (offline)");
     if (done) done(signed_in_);
   }
 

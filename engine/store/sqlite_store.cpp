@@ -66,9 +66,28 @@ struct Problem {
   std::string reason;
 };
 
+// The check's own text may run over several lines ("*** in database main ***" then the pages); the
+// save's messages are one line each, so line breaks become "; ".
+std::string one_line(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  bool in_break = false;
+  for (char c : s) {
+    if (c == '\n' || c == '\r') {
+      if (!in_break && !out.empty()) out += "; ";
+      in_break = true;
+    } else {
+      in_break = false;
+      out += c;
+    }
+  }
+  while (out.size() >= 2 && out.compare(out.size() - 2, 2, "; ") == 0) out.resize(out.size() - 2);
+  return out;
+}
+
 Problem from_code(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
-  std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  std::string reason = one_line(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {Failure::damaged, reason};
   return {Failure::unusable, reason};
 }
@@ -106,7 +125,7 @@ Problem check_contents(sqlite3* db, bool* empty) {
   const std::optional<std::string> quick = single_text(db, "PRAGMA quick_check", &problem);
   if (problem.failure != Failure::none) return problem;
   if (!quick || *quick != "ok") {
-    return {Failure::damaged, "quick_check: " + quick.value_or("no answer")};
+    return {Failure::damaged, "quick_check: " + one_line(quick.value_or("no answer"))};
   }
   const std::optional<std::string> objects =
       single_text(db, "SELECT count(*) FROM sqlite_schema", &problem);
@@ -187,7 +206,7 @@ Problem load_values(sqlite3* db, const std::filesystem::path& file, MemoryStore*
                                    static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
       continue;
     }
-    log << "save: " << quoted(file) << ": ignoring the entry \"" << key << "\" (type " << type
+    log << "warning: save: " << quoted(file) << ": ignoring the entry \"" << key << "\" (type " << type
         << " does not match its value); it reads as missing\n";
   }
   if (rc != SQLITE_DONE) return from_code(db, rc);
@@ -299,7 +318,7 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
 }
 
 void log_fallback(std::ostream& log, const std::filesystem::path& dir, const std::string& reason) {
-  log << "save: cannot use the save folder " << quoted(dir) << " (" << reason
+  log << "error: save: cannot use the save folder " << quoted(dir) << " (" << reason
       << "); playing with an in-memory save instead: progress will be lost when the game closes\n";
 }
 
@@ -332,12 +351,12 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
     bool companions = false;
     const std::optional<std::filesystem::path> aside = move_aside(file, &error, &companions);
     if (!aside) {
-      log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
+      log << "error: save: " << quoted(file) << " is damaged (" << opened.problem.reason
           << ") and could not be moved aside: " << error << "\n";
       log_fallback(log, dir, "its save file is damaged");
       return std::make_unique<MemoryStore>();
     }
-    log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
+    log << "warning: save: " << quoted(file) << " is damaged (" << opened.problem.reason
         << "); it was moved aside to " << quoted(*aside)
         << (companions ? " (with its -wal/-shm files)" : "") << " and a fresh save was started\n";
     opened = try_open(file, log);
@@ -386,7 +405,7 @@ SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore va
 
 SqliteStore::~SqliteStore() {
   if (!flush()) {
-    log_ << "save: " << quoted(file_) << ": the last changes could not be written before closing\n";
+    log_ << "error: save: " << quoted(file_) << ": the last changes could not be written before closing\n";
   }
   {
     std::lock_guard lock(mutex_);
@@ -494,7 +513,7 @@ bool SqliteStore::flush() {
   }
   if (!ok) {
     if (!write_failing_) {
-      log_ << "save: could not write " << quoted(file_) << " (" << failed_at << ": "
+      log_ << "error: save: could not write " << quoted(file_) << " (" << failed_at << ": "
            << sqlite3_errstr(rc) << "); " << dirty_.size()
            << " change(s) are kept in memory and tried again every tick\n";
       write_failing_ = true;
@@ -505,7 +524,7 @@ bool SqliteStore::flush() {
   // still on the checkpoint thread.
   if (wal_frames_ >= wal_frames_limit) request_checkpoint();
   if (write_failing_) {
-    log_ << "save: writing " << quoted(file_) << " works again; the kept changes are saved\n";
+    log_ << "warning: save: writing " << quoted(file_) << " works again; the kept changes are saved\n";
     write_failing_ = false;
   }
   dirty_.clear();
@@ -526,7 +545,7 @@ void SqliteStore::request_checkpoint() {
     checkpoint_requested_ = true;
   }
   wake_.notify_all();
-  if (!error.empty()) log_ << "save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
+  if (!error.empty()) log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
 }
 
 void SqliteStore::wait_for_checkpoint() {

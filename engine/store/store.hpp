@@ -77,6 +77,8 @@ std::filesystem::path default_data_dir();
 // Opens (or creates) dir/save.db; never throws for a damaged file (moves it aside, logs to `log`,
 // starts fresh). When the folder cannot be written it says so on `log` and returns a MemoryStore, so
 // the game still starts. `log` must outlive the store: later write failures are reported there too.
+// Each line starts with its level, as the engine's log lines do ("warning: save: ..."); the store
+// writes only warnings and errors, which are shown at every log level.
 std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::ostream& log);
 
 }  // namespace engine

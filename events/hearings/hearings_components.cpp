@@ -2,8 +2,9 @@
 // the verdicts.
 #include "events/hearings/hearings_components.hpp"
 
-#include <iostream>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "core/global.hpp"
 #include "engine/audio/audio_player.hpp"
@@ -359,7 +360,10 @@ void hearings_black_bar::on_enable() {
 void hearings_black_bar::start_examination() {
   answer_num = num / 2;
   // Loaded again for every examination, so a corrected table is picked up at once.
-  const events::HearingsTable table = events::HearingsTable::load(std::cerr);
+  std::ostringstream problems;
+  const events::HearingsTable table = events::HearingsTable::load(problems);
+  std::istringstream lines(problems.str());
+  for (std::string line; std::getline(lines, line);) engine::log_warning("hearings answers: " + line);
   engine::Random& random = engine().random();
   for (;;) {
     answer = random.range(0, events::kHearingObjects);

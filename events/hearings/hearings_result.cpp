@@ -1,5 +1,5 @@
-// The verdict's result line: draws the statistic and the amount, changes the record directly (the
-// office's bars clamp it at their next change) and saves the key, then floats up and fades.
+// The verdict's result line: draws the statistic and the amount, changes it through add_to_stat (which
+// keeps it within 0..100, as every other change does) and saves the key, then floats up and fades.
 #include "events/hearings/hearings_result.hpp"
 
 #include <exception>

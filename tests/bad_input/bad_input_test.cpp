@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,14 @@ TEST_P(BadSave, IsMovedAsideWithItsBytesAndAFreshGameStartsAndKeepsNewValues) {
   const std::string scene = g.start();
   EXPECT_EQ(scene, std::string(mandate::scene::prologue)) << g.err();  // a fresh save starts with the prologue
   const std::string err = g.err();
-  EXPECT_NE(err.find("\"" + file.string() + "\" is damaged"), std::string::npos) << err;
-  EXPECT_NE(err.find("moved aside to"), std::string::npos) << err;
+  // One line names the file, the reason and where it went, whatever the check's own text holds.
+  std::string line;
+  std::istringstream lines(err);
+  for (std::string l; line.empty() && std::getline(lines, l);) {
+    if (l.find("is damaged") != std::string::npos) line = l;
+  }
+  EXPECT_NE(line.find("\"" + file.string() + "\" is damaged"), std::string::npos) << err;
+  EXPECT_NE(line.find("moved aside to"), std::string::npos) << err;
   EXPECT_EQ(g.ask("set-key key int 9"), "ok");
   EXPECT_EQ(g.quit(), 0) << g.err();
 

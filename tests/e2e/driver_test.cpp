@@ -1,6 +1,11 @@
 // The real binary in driver mode: every command answers one line, errors go on, values persist.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/soak/driver_session.hpp"
 #include "tests/support/driver_process.hpp"
 #include "tests/support/headless_game.hpp"
 
@@ -43,6 +48,87 @@ TEST(DriverE2E, AnswersEveryCommandAndGoesOnAfterErrors) {
   EXPECT_EQ(run.answers, expected);
 }
 
+TEST(DriverE2E, StepsAndWaitsBeyondAnHourAreRefusedAndTheDriverGoesOn) {
+  testing_support::TempDir dir;
+  const auto run =
+      run_driver({"--headless", "--driver", "--data-dir", dir.path().string()}, {"scene",
+                                                                                 "wait 1e30",
+                                                                                 "wait 1e17",
+                                                                                 "wait 3600.1",
+                                                                                 "wait -1",
+                                                                                 "wait -0.5",
+                                                                                 "wait nan",
+                                                                                 "wait inf",
+                                                                                 "wait -inf",
+                                                                                 "wait 1e",
+                                                                                 "step 2147483648",
+                                                                                 "step 216001",
+                                                                                 "step -1",
+                                                                                 "step 99999999999999999999",
+                                                                                 "step 1.5",
+                                                                                 "step 0",
+                                                                                 "wait 0",
+                                                                                 "wait 0.1",
+                                                                                 "global month",
+                                                                                 "step 1",
+                                                                                 "scene"});
+  EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+  const std::string wait_range = "error: wait S takes 0 to 3600 seconds (one hour of game time), not ";
+  const std::string step_range = "error: step N takes 0 to 216000 ticks (one hour of game time), not ";
+  const std::vector<std::string> expected = {"0_startup",  // before the first tick: the scene being started
+                                             wait_range + "'1e30'",
+                                             wait_range + "'1e17'",
+                                             wait_range + "'3600.1'",
+                                             wait_range + "'-1'",
+                                             wait_range + "'-0.5'",
+                                             "error: usage: wait S (seconds, S >= 0)",
+                                             wait_range + "'inf'",
+                                             wait_range + "'-inf'",
+                                             "error: usage: wait S (seconds, S >= 0)",
+                                             step_range + "'2147483648'",
+                                             step_range + "'216001'",
+                                             step_range + "'-1'",
+                                             step_range + "'99999999999999999999'",
+                                             "error: usage: step N (ticks, N >= 0)",
+                                             "ok",
+                                             "ok",
+                                             "ok",
+                                             "0",
+                                             "ok",
+                                             "0_startup"};
+  EXPECT_EQ(run.answers, expected);
+}
+
+TEST(DriverE2E, ANormalStartIsQuietOnStandardErrorUnlessMoreIsAskedFor) {
+  struct Case {
+    const char* log;  // MANDATE_LOG, empty for unset
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {"", {}, {"game service", "로그인"}},
+      {"info", {"info: game service: signed in"}, {"로그인"}},
+      {"loud", {"warning: MANDATE_LOG='loud' is not error, warning, info or debug"}, {"game service"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.log);
+    testing_support::TempDir dir;
+    std::vector<std::string> env;
+    if (*c.log != '\0') env.push_back(std::string("MANDATE_LOG=") + c.log);
+    quality::DriverSession game(quality::driver_args(dir.path(), 3), dir.path() / "stderr.txt", env);
+    for (const char* command : {"step 1", "wait 3", "load 1_main", "wait 2", "quit"}) {
+      ASSERT_EQ(game.ask(command), std::optional<std::string>("ok")) << command << game.stderr_text();
+    }
+    EXPECT_EQ(game.finish(), 0);
+    const std::string err = game.stderr_text();
+    if (*c.log == '\0') {
+      EXPECT_EQ(err, "");
+    }
+    for (const std::string& p : c.present) EXPECT_NE(err.find(p), std::string::npos) << err;
+    for (const std::string& a : c.absent) EXPECT_EQ(err.find(a), std::string::npos) << err;
+  }
+}
+
 TEST(DriverE2E, AValueWrittenByOneProcessIsReadBackByTheNext) {
   testing_support::TempDir dir;
   const std::vector<std::string> args = {"--headless", "--driver", "--data-dir", dir.path().string()};
@@ -53,9 +139,21 @@ TEST(DriverE2E, AValueWrittenByOneProcessIsReadBackByTheNext) {
 }
 
 TEST(DriverE2E, BadFlagsAreRefusedWithTheUsage) {
-  const auto run = run_driver({"--lang", "fr"}, {});
-  EXPECT_EQ(run.exit_code, 2);
-  EXPECT_NE(run.stderr_text.find("--lang must be ko or en"), std::string::npos);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  // An empty save folder is refused before anything runs, so it never falls back on the player's own.
+  const Case cases[] = {
+      {{"--lang", "fr"}, "--lang must be ko or en"},
+      {{"--headless", "--driver", "--data-dir", ""}, "--data-dir needs a folder, not an empty value"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const auto run = run_driver(c.args, {"step 1", "quit"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.answers.empty());
+    EXPECT_NE(run.stderr_text.find(c.message), std::string::npos) << run.stderr_text;
+  }
   const auto help = run_driver({"--help"}, {});
   EXPECT_EQ(help.exit_code, 0);
   ASSERT_FALSE(help.answers.empty());

@@ -329,7 +329,7 @@ TEST_F(GameServiceFixture, SignInAnswersFromTheTickAndOfflineKeepsNothing) {
     bool online;
     const char* line;
   };
-  for (const Case c : {Case{true, "## 로그인 성공"}, Case{false, "## 로그인 실패"}}) {
+  for (const Case c : {Case{true, "game service: signed in"}, Case{false, "game service: sign-in failed (offline)"}}) {
     SCOPED_TRACE(c.online);
     log.lines.clear();
     StandInGameService& gs = open(c.online);

@@ -390,7 +390,7 @@ TEST_F(SelectTest, StoredNamesAreShownCutToNineCharactersWithoutControls) {
   save_term(5, 23, 55.5f, -320);
   // 100 000 characters (a damaged or edited save) with a line break among the first nine.
   std::string huge = "Wini\nfred";
-  while (engine::utf8::length(huge) < 100000) huge += "가나다라마바사아자차";
+  for (int i = 0; i < 10000; ++i) huge += "가나다라마바사아자차";
   store().set_string("president_name_5", huge);
   // An emoji across the ninth code point is left out whole.
   store().set_string("president_name_8", "abcdefgh\u2764\uFE0F");
