@@ -228,6 +228,24 @@ std::string Driver::drag(const std::string& args) {
   return pressed_something ? "ok" : "nothing to press at " + words[0] + " " + words[1];
 }
 
+std::string Driver::tappables() const {
+  // The visible screen, 720 x 1280 pixels at 100 pixels a unit, centred on the scene's origin.
+  constexpr float kHalfWidth = 3.6f;
+  constexpr float kHalfHeight = 6.4f;
+  std::vector<Object*> all;
+  engine_.for_each_object([&](Object& o) {
+    if (o.parent() == nullptr || !touchable(o)) return;
+    const Vec2 p = touch_centre(o);
+    if (std::abs(p.x) > kHalfWidth || std::abs(p.y) > kHalfHeight) return;
+    // Covered at its centre by something in front: a tap there would reach the other object.
+    if (engine_.touch_target(p) != &o) return;
+    all.push_back(&o);
+  });
+  std::vector<std::string> paths;
+  for (Object* o : front_first(std::move(all))) paths.push_back(object_path(*o));
+  return join(paths);
+}
+
 std::string Driver::execute(std::string_view raw) {
   std::string_view line = raw;
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
@@ -280,6 +298,7 @@ std::string Driver::execute(std::string_view raw) {
     return "ok";
   }
   if (cmd == "drag") return drag(rest);
+  if (cmd == "tappables") return tappables();
   if (cmd == "back") {
     engine_.input().back_key();
     ticks(1);

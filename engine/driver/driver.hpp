@@ -41,6 +41,8 @@ class Driver {
   // `drag X1 Y1 X2 Y2 [TICKS]`: a finger pressed at one point, slid along a straight line, lifted at the
   // other.
   std::string drag(const std::string& args);
+  // `tappables`: what a player could touch now, front-most first.
+  std::string tappables() const;
   Object* find_touchable(std::string_view name) const;
   Object* find_any(std::string_view name) const;
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/game.hpp"
+#include "core/popups/balloonstate.hpp"
 #include "core/scene_names.hpp"
 #include "engine/store/sqlite_store.hpp"
 #include "tests/soak/driver_session.hpp"
@@ -47,6 +50,25 @@ std::set<std::string> known_scenes() {
   return names;
 }
 
+// The name of a place in the office: "3_ingame/" and the popup's object name.
+std::string office_place(int popup) {
+  return std::string(mandate::scene::ingame) + "/" +
+         mandate::ingame_popups()[static_cast<std::size_t>(popup)].name;
+}
+
+// What every seed's run must reach: each scene, and in the office the monthly menu, the result, the
+// random, document and self-initiated events, the quiz, the downfall and the yearly announcement.
+// (The downfall's flash, popup 14, lasts less than most steps and is not asked for.)
+const std::vector<std::string>& required_places() {
+  static const std::vector<std::string> places = [] {
+    std::vector<std::string> p;
+    for (const std::string& s : known_scenes()) p.push_back(s);
+    for (int popup : {0, 2, 4, 5, 6, 11, 13, 20}) p.push_back(office_place(popup));
+    return p;
+  }();
+  return places;
+}
+
 // Names a player might give a leader: the ordinary, the long and the odd.
 const std::vector<std::string> kNames = {
     "김대한", "Alex", "가나다라마바사아자", "가나다라마바사아자차카", "🦊👑🇰🇷", "مرحبا بالعالم",
@@ -70,6 +92,14 @@ long ticks_of(const std::string& command) {
   if (verb == "step") return std::stol(arg);
   if (verb == "wait") return static_cast<long>(std::ceil(std::stod(arg) * 60.0));
   if (verb == "tap" || verb == "tap-at") return 2;
+  if (verb == "drag") {
+    // drag X1 Y1 X2 Y2 TICKS: the press, TICKS moves, the release.
+    std::istringstream words(arg);
+    std::string w;
+    long n = 0;
+    for (int i = 0; i < 5 && words >> w; ++i) n = i == 4 ? std::stol(w) : 0;
+    return n + 2;
+  }
   if (verb == "press" || verb == "release" || verb == "back" || verb == "load") return 1;
   return 0;
 }
@@ -80,9 +110,12 @@ struct SeedReport {
   double wall_seconds = 0;
   long commands = 0;
   long taps = 0;
-  std::map<std::string, long> scene_steps;     // steps ended in each scene
-  std::map<std::string, int> rescues;          // "scene: reason" -> times
-  std::map<std::string, int> odd_answers;      // unexpected but harmless answers, by kind
+  std::map<std::string, long> scene_steps;  // steps ended in each scene
+  std::map<std::string, long> scene_ticks;  // game time spent in each scene (by the scene a command began in)
+  std::map<std::string, int> rescues;       // "scene: reason" -> times
+  std::map<std::string, int> odd_answers;   // unexpected but harmless answers, by kind
+  std::map<std::string, int> nudges;        // set-global / set-key the player used, by purpose
+  std::set<std::string> reached;            // scenes entered and in-game places (popups) opened
   int restarts = 0;
   int loads = 0;  // loading screens entered
   double game_minutes() const { return static_cast<double>(ticks) / 3600.0; }
@@ -105,14 +138,30 @@ class SoakRun {
     while (!failed_) {
       const double wall = std::chrono::duration<double>(Clock::now() - start_).count();
       if (wall >= wall_seconds_) break;
-      if (!until_wall_ && report_.ticks >= target_ticks_) break;
+      // After its game minutes a seed plays on, up to three times as long, while a place it must
+      // reach is still missing.
+      if (!until_wall_ && report_.ticks >= target_ticks_ &&
+          (all_places_reached() || report_.ticks >= kPlayOnFactor * target_ticks_)) {
+        break;
+      }
       if (!one_step()) break;
       if (!check_invariants()) break;
+      if (!nudge_towards_late_content()) break;
       help_if_stuck();
     }
     report_.wall_seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     if (!failed_ && session_ && quality::env_flag("MANDATE_SOAK_KEEP_COMMANDS")) std::cout << write_replays();
     if (!failed_) finish_and_reopen();
+    if (!failed_) {
+      std::string missing;
+      for (const std::string& place : required_places()) {
+        if (!report_.reached.count(place)) missing += " " + place;
+      }
+      if (!missing.empty()) {
+        ADD_FAILURE() << "seed " << seed_ << " did not reach:" << missing << " (in " << report_.game_minutes()
+                      << " game minutes; raise MANDATE_SOAK_GAME_MINUTES or help the player there)";
+      }
+    }
     if (!failed_ && !until_wall_ && report_.ticks < target_ticks_) {
       ADD_FAILURE() << "seed " << seed_ << ": only " << report_.game_minutes() << " of "
                     << target_ticks_ / 3600 << " game minutes within the wall budget of " << wall_seconds_
@@ -122,6 +171,15 @@ class SoakRun {
   }
 
  private:
+  static constexpr long kPlayOnFactor = 3;
+
+  bool all_places_reached() const {
+    for (const std::string& place : required_places()) {
+      if (!report_.reached.count(place)) return false;
+    }
+    return true;
+  }
+
   std::vector<std::string> args() const {
     auto a = quality::driver_args(dir_.path(), seed_ + static_cast<std::uint64_t>(report_.restarts));
     a.push_back("--lang");
@@ -154,6 +212,9 @@ class SoakRun {
     auto answer = session_->ask(command);
     if (answer) {
       report_.ticks += ticks_of(command);
+      report_.scene_ticks[last_scene_ == mandate::scene::ingame && popup_ >= 0 ? office_place(popup_)
+                                                                               : last_scene_] +=
+          ticks_of(command);
       back_in_main_ = command == "back" && last_scene_ == mandate::scene::main_menu;
       if (answer->rfind("error:", 0) == 0 && command.rfind("type ", 0) != 0) ++report_.odd_answers[command.substr(0, command.find(' ')) + " error"];
       return answer;
@@ -222,21 +283,125 @@ class SoakRun {
   double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
-  // Picks a touchable, preferring those this scene has been tapped on least.
+  // How much the player wants to touch `path` now: what leads forward in this scene (the start of a
+  // term, the monthly menu and an action not yet played, the answers of a popup) is preferred; what
+  // only leads sideways (options, credits, the pause button) is touched now and then.
+  double preference(const std::string& path) const {
+    auto has = [&](const char* s) { return path.find(s) != std::string::npos; };
+    // The words of the touched object's own name ("patch_ok" is "patch" and "ok").
+    std::set<std::string> words;
+    {
+      const std::string leaf = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+      std::istringstream in(leaf);
+      for (std::string w; std::getline(in, w, '_');) words.insert(w);
+    }
+    auto word = [&](std::initializer_list<const char*> list) {
+      for (const char* w : list) {
+        if (words.count(w)) return true;
+      }
+      return false;
+    };
+    double w = 1.0;
+    // What opens a side screen (options, credits, the online service) is touched now and then; the
+    // way back out of a panel is a way forward.
+    if (word({"option", "credits", "games", "review", "GP", "achieve", "achievement", "leaderboard", "star",
+              "status"})) {
+      w = 0.3;
+    }
+    if (word({"x"})) w = 2.0;
+    if (word({"ok", "yes", "no", "start", "play", "next", "accept", "go", "touch"})) w = 4.0;
+    const std::string& s = last_scene_;
+    if (s == mandate::scene::main_menu && has("new_game")) w = 8.0;
+    if (s == mandate::scene::select) {
+      // A locked leader needs a key: with none, the player goes for a leader already unlocked.
+      if (has("character/")) {
+        const std::size_t at = path.find("character/") + 10;
+        const int leader = std::atoi(path.c_str() + at);
+        w = unlocked_[static_cast<std::size_t>(std::clamp(leader, 0, 11))] ? 6.0 : keys_ > 0 ? 3.0 : 0.2;
+      }
+      const bool chosen_unlocked = unlocked_[static_cast<std::size_t>(std::clamp(leader_, 0, 11))];
+      if (has("4_start")) w = chosen_unlocked ? 8.0 : 0.5;
+      if (has("quick_unlock") || has("7_open/yes")) w = !chosen_unlocked && keys_ > 0 ? 8.0 : 0.3;
+      if (has("3_play")) w = 8.0;
+      if (has("4_new")) w = 2.0;
+      if (has("2_explain/8_x") && !chosen_unlocked && keys_ == 0) w = 8.0;
+    }
+    if (s == mandate::scene::ingame) {
+      if (popup_ == -1) {
+        if (has("select/0_policy") || has("select/1_media") || has("select/2_power")) {
+          const int category = has("0_policy") ? 0 : has("1_media") ? 1 : 2;
+          w = 3.0 * (1.0 + 4.0 * unplayed_in_category(category));
+        }
+        if (has("extra/0_document") || has("extra/4_quiz") || has("extra/2_guard") ||
+            has("extra/3_secretary"))
+          w = 2.0;
+      }
+      if (popup_ == 0 && has("actions/action_")) {
+        const int action = path[path.find("action_") + 7] - '0';
+        w = played(4 * select_ + action) ? 1.0 : 40.0;
+      }
+    }
+    if (s.rfind("4_", 0) == 0) {
+      if (has("mini_pausebutton")) w = 0.2;  // pausing is allowed, but play goes on
+      if (has("mini_pause") && !has("mini_pausebutton")) w = 6.0;
+    }
+    return w;
+  }
+
+  bool played(int minigame) const {
+    if (minigame < 0 || minigame >= static_cast<int>(mandate::scene::minigames.size())) return true;
+    return report_.reached.count(std::string(mandate::scene::minigames[static_cast<std::size_t>(minigame)])) >
+           0;
+  }
+  int unplayed_in_category(int category) const {
+    int n = 0;
+    for (int i = 0; i < 4; ++i) n += played(4 * category + i) ? 0 : 1;
+    return n;
+  }
+
+  // Picks a touchable by its preference, those tapped least in this scene favoured.
   std::string pick(const std::vector<std::string>& paths) {
     std::vector<double> weights;
-    for (const auto& p : paths) weights.push_back(1.0 / (1.0 + tapped_[last_scene_ + "\t" + p]));
+    for (const auto& p : paths) weights.push_back(preference(p) / (1.0 + tapped_[last_scene_ + "\t" + p]));
     std::discrete_distribution<std::size_t> d(weights.begin(), weights.end());
     const std::string& chosen = paths[d(random_)];
     ++tapped_[last_scene_ + "\t" + chosen];
     return chosen;
   }
 
+  static std::string coords(double x1, double y1, double x2, double y2) {
+    std::ostringstream c;
+    c.precision(3);
+    c << x1 << " " << y1 << " " << x2 << " " << y2;
+    return c.str();
+  }
+
   bool one_step() {
+    // A loading screen has nothing to play: the player waits for it in short steps, giving its
+    // background load some wall time (see DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun).
+    if (is_loading(last_scene_)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return ask("wait 0.5").has_value();
+    }
+    const bool minigame = last_scene_.rfind("4_", 0) == 0;
+    // Swipes belong to the minigames (tax cut, protest, ...); elsewhere one is tried now and then.
+    if (uniform(0.0, 1.0) < (minigame ? 0.2 : 0.02)) {
+      const double x = uniform(-3.0, 3.0);
+      const double y = uniform(-5.0, 4.0);
+      static constexpr double kWays[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+      const auto& way = kWays[below(4)];
+      const double len = uniform(1.2, 3.5);
+      return ask("drag " + coords(x, y, x + way[0] * len, y + way[1] * len) + " " +
+                 std::to_string(1 + below(20)))
+          .has_value();
+    }
     const double r = uniform(0.0, 1.0);
     if (r < 0.58) {
-      const auto list = ask("touchables");
+      // Only what a player could touch: on screen and not covered.
+      const auto list = ask("tappables");
       if (!list) return false;
+      if (list->rfind("error:", 0) == 0)
+        return fail("'tappables' answered '" + *list + "' (a game binary older than the harness?)");
       const auto paths = quality::split_list(*list);
       if (paths.empty()) {
         // A loading screen hands over once its background load is done, which takes wall time
@@ -257,17 +422,29 @@ class SoakRun {
       if (*a != "ok" && a->rfind("covered by ", 0) != 0) ++report_.odd_answers["tap answered '" + a->substr(0, 40) + "'"];
       return true;
     }
-    // The back key in the main menu closes the game; there it is pressed less, so runs go deeper.
-    if (r < 0.64 && (last_scene_ != mandate::scene::main_menu || uniform(0.0, 1.0) < 0.25)) return ask("back").has_value();
-    if (r < 0.68) return ask("type " + kNames[static_cast<std::size_t>(below(static_cast<int>(kNames.size())))]).has_value();
-    if (r < 0.71) {
+    // The back key in the main menu closes the game, and in the office (no popup open) and the
+    // selection it leaves for the menu: there it is pressed less, so runs go deeper.
+    const bool back_leaves = last_scene_ == mandate::scene::main_menu ||
+                             last_scene_ == mandate::scene::select ||
+                             (last_scene_ == mandate::scene::ingame && popup_ == -1);
+    if (r < 0.64 && (!back_leaves || uniform(0.0, 1.0) < 0.2)) return ask("back").has_value();
+    // A name is typed mostly where one is asked for.
+    if (r < (last_scene_ == mandate::scene::select ? 0.75 : 0.68)) {
+      return ask("type " + kNames[static_cast<std::size_t>(below(static_cast<int>(kNames.size())))])
+          .has_value();
+    }
+    if (r < 0.77) {
       std::ostringstream c;
       c << "tap-at " << uniform(-3.6, 3.6) << " " << uniform(-6.4, 6.4);
       return ask(c.str()).has_value();
     }
-    if (r < 0.85) return ask("step " + std::to_string(1 + below(30))).has_value();
-    // Mostly short waits, now and then a long one that lets timers, months and minigames run out.
-    const double s = uniform(0.0, 1.0) < 0.85 ? uniform(0.1, 3.0) : uniform(3.0, 45.0);
+    if (r < 0.88) return ask("step " + std::to_string(1 + below(30))).has_value();
+    // Mostly short waits, now and then a long one that lets timers, months and minigames run out;
+    // while the game is paused (a popup open) nothing of the game's time is waiting to run out.
+    const bool paused = timescale_zero_;
+    const double s = paused                     ? uniform(0.1, 1.0)
+                     : uniform(0.0, 1.0) < 0.85 ? uniform(0.1, 3.0)
+                                                : uniform(3.0, 45.0);
     std::ostringstream c;
     c.precision(3);
     c << "wait " << s;
@@ -284,8 +461,26 @@ class SoakRun {
       last_touchable_tick_ = report_.ticks;
       scene_since_wall_ = Clock::now();
       if (is_loading(*scene)) ++report_.loads;
+      fresh_office_ = *scene == mandate::scene::ingame;
+      selection_read_in_.clear();
     }
     ++report_.scene_steps[*scene];
+    report_.reached.insert(*scene);
+    popup_ = -1;
+    if (*scene == mandate::scene::ingame) {
+      // In the office: which popup is open, and on the monthly menu which category it shows.
+      const auto popup = ask("popup");
+      if (!popup) return false;
+      popup_ = number(*popup).has_value() ? static_cast<int>(*number(*popup)) : -1;
+      if (popup_ >= 0 && popup_ < static_cast<int>(mandate::ingame_popups().size())) {
+        report_.reached.insert(office_place(popup_));
+      }
+      if (popup_ == 0) {
+        const auto category = ask("global select_0");
+        if (!category) return false;
+        select_ = number(*category).has_value() ? static_cast<int>(*number(*category)) : 0;
+      }
+    }
     for (const char* field : {"popularity", "power", "diplomacy"}) {
       const auto v = ask(std::string("global ") + field);
       if (!v) return false;
@@ -297,10 +492,97 @@ class SoakRun {
     if (*key != "missing") {
       const auto d = number(*key);
       if (!d || *d < 0 || *d != std::floor(*d)) return fail("the key count \"key\" is " + *key);
+      keys_ = static_cast<int>(*d);
+    } else {
+      keys_ = 0;
     }
+    if (*scene == mandate::scene::select && !read_selection()) return false;
     const auto scale = ask("timescale");
     if (!scale) return false;
     if (*scale != "0" && *scale != "1") return fail("the time scale is " + *scale + ", neither 0 nor 1");
+    timescale_zero_ = *scale == "0";
+    return true;
+  }
+
+  // In the selection: the leader chosen, and which leaders are unlocked (read again when the key
+  // count changes, as an unlock spends one). With no leader unlocked and no key left the player would
+  // stay here for good: it is given one key, as a bonus would.
+  bool read_selection() {
+    const auto leader = ask("global presidentnum");
+    if (!leader) return false;
+    leader_ = number(*leader).has_value() ? static_cast<int>(*number(*leader)) : 0;
+    if (keys_ == keys_seen_in_selection_ && last_scene_ == selection_read_in_) return true;
+    keys_seen_in_selection_ = keys_;
+    selection_read_in_ = last_scene_;
+    bool any = false;
+    for (std::size_t i = 0; i < unlocked_.size(); ++i) {
+      const auto lock = ask("key president_lock_" + std::to_string(i));
+      if (!lock) return false;
+      unlocked_[i] = *lock == "1";
+      any = any || unlocked_[i];
+    }
+    if (!any && keys_ == 0) {
+      ++report_.nudges["a key given in the selection, no leader being unlocked"];
+      if (!ask("set-key key int 1")) return false;
+      keys_ = 1;
+    }
+    return true;
+  }
+
+  // Late content a random term seldom reaches in a soak's time is brought nearer, once per visit of
+  // the office at the start of a month (before the director's check at 5 s and the drift at 10 s):
+  // the month is moved to the next appointment (6, 18, ...) or hearings (12, 24, ...) month, the money
+  // to -5000 for a downfall, the month to 60 for the ending (59 while the result popup is open, whose
+  // month end moves it on). Each waits until the random play has had
+  // its chance (enough minigames played, or part of the seed's game time gone).
+  bool nudge_towards_late_content() {
+    if (!fresh_office_ || last_scene_ != mandate::scene::ingame) return true;
+    if (report_.ticks - scene_since_tick_ > 3 * 60) {
+      fresh_office_ = false;  // too late in this visit: the month's checks are near
+      return true;
+    }
+    fresh_office_ = false;
+    const auto leader = ask("global presidentnum");
+    if (!leader) return false;
+    const auto trans = ask("key trans_" + *leader);
+    if (!trans) return false;
+    if (*trans != "0" && *trans != "missing") return true;  // the month's drift is already done
+    const auto month_text = ask("global month");
+    if (!month_text) return false;
+    const int month = number(*month_text).has_value() ? static_cast<int>(*number(*month_text)) : 1;
+    int played_count = 0;
+    for (int i = 0; i < 12; ++i) played_count += played(i) ? 1 : 0;
+    const double share =
+        target_ticks_ > 0 ? static_cast<double>(report_.ticks) / static_cast<double>(target_ticks_) : 1.0;
+    auto reached = [&](std::string_view place) { return report_.reached.count(std::string(place)) > 0; };
+    auto set_month = [&](int m, const char* why) -> bool {
+      ++report_.nudges[why];
+      return ask("set-global month " + std::to_string(m)).has_value() &&
+             ask("set-key month_" + *leader + " int " + std::to_string(m)).has_value();
+    };
+    // The yearly event follows the result of a month m with m % 12 == 6 (appointment) or 0 (hearings).
+    auto next_month_with = [&](int rest) {
+      int m = month;
+      while (m % 12 != rest || m < 6) ++m;
+      return std::min(m, rest == 6 ? 54 : 48);
+    };
+    if (month >= 60) return true;
+    if (!reached(mandate::scene::appoint) && (played_count >= 6 || share > 0.3) && month % 12 != 6) {
+      return set_month(next_month_with(6), "month moved to an appointment month");
+    }
+    if (!reached(mandate::scene::hearings) && (played_count >= 10 || share > 0.45) && month % 12 != 0) {
+      return set_month(next_month_with(0), "month moved to a hearings month");
+    }
+    const bool rest_done =
+        played_count == 12 && reached(mandate::scene::appoint) && reached(mandate::scene::hearings);
+    if (!reached(office_place(11)) && (rest_done || share > 0.6)) {
+      ++report_.nudges["money set to -5000 for a downfall"];
+      return ask("set-global money -5000").has_value();
+    }
+    if (!reached(mandate::scene::ending) && reached(office_place(11)) && (rest_done || share > 0.75)) {
+      // With the result open its month end still moves the month on by one.
+      return set_month(popup_ == 2 ? 59 : 60, "month set to 60 for the ending");
+    }
     return true;
   }
 
@@ -393,6 +675,15 @@ class SoakRun {
   Clock::time_point scene_since_wall_ = Clock::now();
   long last_touchable_tick_ = 0;
   std::map<std::string, int> tapped_;
+  int popup_ = -1;  // the office's open popup, read after every step there
+  int keys_ = 0;    // the key count, read after every step
+  bool timescale_zero_ = false;
+  int leader_ = 0;  // `presidentnum` in the selection
+  std::array<bool, 12> unlocked_{};
+  int keys_seen_in_selection_ = -1;
+  std::string selection_read_in_;
+  int select_ = 0;             // the category the monthly menu shows
+  bool fresh_office_ = false;  // the office was just entered and not yet looked at for a nudge
 };
 
 void print(const SeedReport& r) {
@@ -401,9 +692,19 @@ void print(const SeedReport& r) {
             << " game minutes per wall minute), " << r.commands << " commands, " << r.taps << " taps, "
             << r.restarts << " restarts\n[soak]   steps per scene:";
   for (const auto& [scene, n] : r.scene_steps) std::cout << " " << scene << "=" << n;
+  std::cout << "\n[soak]   game seconds per scene:";
+  for (const auto& [scene, n] : r.scene_ticks)
+    std::cout << " " << (scene.empty() ? "(start)" : scene) << "=" << n / 60;
   std::cout << "\n";
-  for (const auto& [what, n] : r.rescues) std::cout << "[soak]   helped along: " << what << " (" << n << "x)\n";
+  for (const auto& [what, n] : r.rescues)
+    std::cout << "[soak]   helped along: " << what << " (" << n << "x)\n";
+  for (const auto& [what, n] : r.nudges) std::cout << "[soak]   nudged: " << what << " (" << n << "x)\n";
   for (const auto& [what, n] : r.odd_answers) std::cout << "[soak]   noted: " << what << " (" << n << "x)\n";
+  std::cout << "[soak]   office places:";
+  for (const auto& place : r.reached) {
+    if (place.find('/') != std::string::npos) std::cout << " " << place.substr(place.find('/') + 1);
+  }
+  std::cout << "\n";
 }
 
 // Seeds, game minutes per seed and the wall budget come from the environment (scripts/soak.sh sets
