@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <locale>
 #include <vector>
@@ -213,7 +211,19 @@ bool PictureCache::prepare(const std::string& picture) {
   if (e.surface != nullptr) SDL_FreeSurface(e.surface);
   e.surface = s;
   e.surface_scale = scale;
+  e.surface_generation = generation_.load();
   return true;
+}
+
+void PictureCache::scene_switched() {
+  const std::uint64_t now = ++generation_;
+  std::lock_guard lock(mutex_);
+  for (auto& [name, e] : entries_) {
+    if (e.surface != nullptr && e.surface_generation + 2 <= now) {
+      SDL_FreeSurface(e.surface);
+      e.surface = nullptr;
+    }
+  }
 }
 
 Vec2 PictureCache::natural_size(const std::string& picture) {
@@ -275,7 +285,9 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   if (error.empty() && surface == nullptr) {
     // Not prepared ahead: rasterise now, on the main thread.
     surface = rasterise(picture, size_px, scale, error);
-    if (std::getenv("MANDATE_TRACE_RASTERS") != nullptr) std::fprintf(stderr, "raster at draw: %s\n", picture.c_str());
+    ++rasterised_at_draw_;
+    if (recent_at_draw_.size() >= 64) recent_at_draw_.erase(recent_at_draw_.begin());
+    recent_at_draw_.push_back(picture);
   }
   if (surface == nullptr) {
     {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/math.hpp"
 
@@ -57,6 +58,9 @@ class PictureCache {
   // Main thread only: drops textures unused since `before_frame`, and every texture when asked to.
   void evict(std::uint64_t before_frame);
   void drop_textures();
+  // A scene switch: surfaces prepared for a scene two switches ago and never drawn are let go (a
+  // loading screen prepares whole families of pictures the scene picks from; most stay unused).
+  void scene_switched();
 
   // Main thread only: the texture of `picture` drawn as `v` (a turned one is the turned picture's
   // bounding box), or nullptr when it is not made yet. It is made once it has been asked for in
@@ -79,6 +83,10 @@ class PictureCache {
   static constexpr std::size_t kVariantBudget = 40u << 20;
 
   std::uint64_t rasterisations() const { return rasterisations_.load(); }
+  // Pictures that had to be rasterised on the main thread when first drawn (not prepared ahead), and
+  // the names of the last few, so a test can say which a loading screen should have prepared.
+  std::uint64_t rasterised_at_draw() const { return rasterised_at_draw_; }
+  const std::vector<std::string>& recent_at_draw() const { return recent_at_draw_; }
   // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
   // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
@@ -100,6 +108,7 @@ class PictureCache {
     std::string error;
     SDL_Surface* surface = nullptr;
     float surface_scale = 0.0f;
+    std::uint64_t surface_generation = 0;  // scene switches before it was prepared
   };
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
@@ -136,6 +145,7 @@ class PictureCache {
   bool strict_;
   std::atomic<float> raster_scale_{1.0f};
   std::atomic<std::uint64_t> rasterisations_{0};
+  std::atomic<std::uint64_t> generation_{0};
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> reported_;
@@ -144,6 +154,8 @@ class PictureCache {
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only
   std::size_t variant_bytes_ = 0;
+  std::uint64_t rasterised_at_draw_ = 0;
+  std::vector<std::string> recent_at_draw_;
   int made_this_frame_ = 0;
 };
 

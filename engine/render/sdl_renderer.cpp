@@ -483,7 +483,10 @@ struct SdlRenderer::Impl {
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::scene_changed() { impl_->evict_after_frame = true; }
+void SdlRenderer::scene_changed() {
+  impl_->evict_after_frame = true;
+  impl_->pictures.scene_switched();
+}
 
 void SdlRenderer::draw(const Engine& engine) {
   impl_->build(engine);
@@ -587,6 +590,8 @@ RenderStats SdlRenderer::stats() const {
   s.frames_partial = impl_->frames_partial;
   s.frames_skipped = impl_->frames_skipped;
   s.last_redrawn_pixels = impl_->last_redrawn_pixels;
+  s.pictures_rasterised_at_draw = impl_->pictures.rasterised_at_draw();
+  s.recent_rasterised_at_draw = impl_->pictures.recent_at_draw();
   s.picture_variants = impl_->pictures.variant_count();
   s.picture_variant_bytes = impl_->pictures.variant_bytes();
   s.text_cache_entries = impl_->texts.size();

@@ -40,6 +40,8 @@ struct RenderStats {
   std::uint64_t frames_partial = 0;  // frames of which only the changed rectangles were drawn
   std::uint64_t frames_skipped = 0;  // frames in which nothing changed: nothing drawn or presented
   long long last_redrawn_pixels = 0; // output pixels the last frame drew
+  std::uint64_t pictures_rasterised_at_draw = 0;  // not prepared ahead: rasterised in a frame
+  std::vector<std::string> recent_rasterised_at_draw;  // the last few of them
   std::size_t picture_variants = 0;  // variant rasters alive
   std::size_t picture_variant_bytes = 0;
 };
