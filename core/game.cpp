@@ -2,7 +2,6 @@
 #include "core/game.hpp"
 
 #include <functional>
-
 #include <string>
 #include <vector>
 
@@ -30,17 +29,30 @@ void append(std::vector<std::string>& to, std::vector<std::string> more) {
 }
 
 std::vector<std::string> ingame_pictures() {
-  std::vector<std::string> p = {"scenery/office",      "scenery/sky",          "scenery/park_spring",
-                                "scenery/park_summer", "scenery/park_autumn",  "scenery/park_winter",
-                                "scenery/park_shadow", "ingame/menu_cover",    "ingame/category_0",
-                                "ingame/category_1",   "ingame/category_2",    "ui/panel",
-                                "ingame/menu_pointer", "ingame/month_plaque",  "ingame/term_plaque",
-                                "ingame/button_options", "ingame/button_achievements", "ingame/button_status",
-                                "ingame/extra_document", "ingame/extra_guard", "ingame/extra_secretary",
-                                "ingame/extra_quiz",   "ingame/extra_invest",  "ingame/point_marker",
-                                "ingame/stamina",      "ingame/stat_money",    "ingame/stat_popularity",
-                                "ingame/stat_power",   "ingame/stat_diplomacy", "ui/bar_back",
-                                "ui/bar_fill",         "fx/sparkle"};
+  std::vector<std::string> p = {"scenery/office",      "scenery/sky",         "scenery/park_spring",
+                                "scenery/park_summer", "scenery/park_autumn", "scenery/park_winter",
+                                "scenery/park_shadow", "ingame/menu_cover",   "ingame/category_0",
+                                "ingame/category_1",   "ingame/category_2",   "ui/panel"};
+  append(p, {"ingame/menu_pointer",
+             "ingame/month_plaque",
+             "ingame/term_plaque",
+             "ingame/button_options",
+             "ingame/button_achievements",
+             "ingame/button_status",
+             "ingame/extra_document",
+             "ingame/extra_guard",
+             "ingame/extra_secretary",
+             "ingame/extra_quiz",
+             "ingame/extra_invest",
+             "ingame/point_marker",
+             "ingame/stamina",
+             "ingame/stat_money",
+             "ingame/stat_popularity",
+             "ingame/stat_power",
+             "ingame/stat_diplomacy",
+             "ui/bar_back",
+             "ui/bar_fill",
+             "fx/sparkle"});
   append(p, family("scenery/cloud_", 5));
   append(p, family("portraits/portrait_", 12));
   append(p, family("medals/medal_", 9));
@@ -49,30 +61,31 @@ std::vector<std::string> ingame_pictures() {
 
 // The minigame frame every minigame scene shows, and what the appointment's closing banner needs.
 std::vector<std::string> frame_pictures() {
-  return {"minigame/intro_balloon", "minigame/ready",          "minigame/go",      "minigame/timebar_back",
-          "minigame/timebar_fill",  "minigame/closing_banner", "minigame/perfect", "minigame/miss",
-          "minigame/pause_button"};
+  return {"minigame/intro_balloon", "minigame/ready",        "minigame/go",
+          "minigame/timebar_back",  "minigame/timebar_fill", "minigame/closing_banner",
+          "minigame/perfect",       "minigame/miss",         "minigame/pause_button"};
 }
 
 std::vector<std::string> minigame_pictures(int index) {
   std::vector<std::string> p = frame_pictures();
   switch (index) {
     case 0:
-      append(p, {"taxup/desk", "taxup/form", "taxup/stamp_0", "taxup/stamp_1", "taxup/stamp_2", "taxup/mark_o",
-                 "taxup/mark_x"});
+      append(p, {"taxup/desk", "taxup/form", "taxup/stamp_0", "taxup/stamp_1", "taxup/stamp_2",
+                 "taxup/mark_o", "taxup/mark_x"});
       append(p, family("taxup/animal_", 6));
       break;
     case 1:
-      append(p, {"taxdown/mark_o", "taxdown/office", "taxdown/arrow", "taxdown/document", "taxdown/color_patch",
-                 "taxdown/document_lines"});
+      append(p, {"taxdown/mark_o", "taxdown/office", "taxdown/arrow", "taxdown/document",
+                 "taxdown/color_patch", "taxdown/document_lines"});
       break;
     case 2:
       append(p, {"welfare/mark_o", "welfare/street", "welfare/button_0", "welfare/button_1"});
       break;
     case 3:
-      append(p, {"public_work/site", "public_work/layer_0_0", "public_work/layer_1_0", "public_work/layer_2_0",
-                 "public_work/layer_3_0", "public_work/layer_4_0", "public_work/layer_5_0", "public_work/foreman",
-                 "public_work/stone_0", "public_work/drill", "public_work/button"});
+      append(p,
+             {"public_work/site", "public_work/layer_0_0", "public_work/layer_1_0", "public_work/layer_2_0",
+              "public_work/layer_3_0", "public_work/layer_4_0", "public_work/layer_5_0",
+              "public_work/foreman", "public_work/stone_0", "public_work/drill", "public_work/button"});
       break;
     case 4:
       append(p, {"welfare/mark_o", "media/newsroom", "media/small_o", "media/quest_plate"});
@@ -101,8 +114,8 @@ std::vector<std::string> minigame_pictures(int index) {
       append(p, {"purge/courtroom", "purge/dock"});
       break;
     case 10:
-      append(p, {"welfare/mark_o", "lobby/corridor", "lobby/cctv_away", "lobby/peeper_peek", "lobby/partition",
-                 "lobby/agent_0_idle", "lobby/agent_1_idle", "lobby/button"});
+      append(p, {"welfare/mark_o", "lobby/corridor", "lobby/cctv_away", "lobby/peeper_peek",
+                 "lobby/partition", "lobby/agent_0_idle", "lobby/agent_1_idle", "lobby/button"});
       break;
     case 11:
       append(p, {"dinner/hall", "dinner/table", "dinner/hands", "dinner/button_o", "dinner/button_x"});
@@ -155,15 +168,17 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
         minigame_pictures(i), i == 5 || i == 6 || i == 11 ? leader_picture : nullptr);
   }
   add(scene::hearings_loading, build_hearings_loading_scene);
-  std::vector<std::string> hearings = {"ui/panel",         "minigame/closing_banner", "hearings/room",
-                                       "hearings/rostrum", "hearings/witness_desk",   "hearings/balloon_leader",
-                                       "ui/button"};
+  std::vector<std::string> hearings = {
+      "ui/panel",         "minigame/closing_banner", "hearings/room",
+      "hearings/rostrum", "hearings/witness_desk",   "hearings/balloon_leader",
+      "ui/button"};
   for (int i = 1; i <= 9; ++i) hearings.push_back("hearings/witness_" + std::to_string(i));
   add(scene::hearings, build_hearings_scene, hearings, leader_picture);
   add(scene::appoint_loading, build_appoint_loading_scene);
   add(scene::appoint, build_appoint_scene,
-      {"ui/select_card", "minigame/closing_banner", "appoint/mark_o", "appoint/green_frame", "appoint/stamped",
-       "appoint/cabinet_room", "appoint/candidate_0", "appoint/card_front", "appoint/card_back", "appoint/blackbar"});
+      {"ui/select_card", "minigame/closing_banner", "appoint/mark_o", "appoint/green_frame",
+       "appoint/stamped", "appoint/cabinet_room", "appoint/candidate_0", "appoint/card_front",
+       "appoint/card_back", "appoint/blackbar"});
   add(scene::ending, build_ending_scene);
 }
 

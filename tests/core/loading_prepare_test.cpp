@@ -3,6 +3,7 @@
 // screen and leaders whose pictures differ.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/scene_names.hpp"
@@ -16,6 +17,8 @@ struct Case {
   int minigame;
   int leader;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " leader " << c.leader; }
 
 class LoadingPrepares : public ::testing::TestWithParam<Case> {};
 
@@ -31,7 +34,8 @@ TEST_P(LoadingPrepares, TheFirstFrameAfterTheSwitchRasterisesNothing) {
     const engine::RenderStats after = g.renderer->stats();
     const auto missed = after.pictures_rasterised_at_draw - before.pictures_rasterised_at_draw;
     std::string names;
-    for (std::size_t i = after.recent_rasterised_at_draw.size() - std::min<std::size_t>(missed, after.recent_rasterised_at_draw.size());
+    for (std::size_t i = after.recent_rasterised_at_draw.size() -
+                         std::min<std::size_t>(missed, after.recent_rasterised_at_draw.size());
          i < after.recent_rasterised_at_draw.size(); ++i) {
       names += " \"" + after.recent_rasterised_at_draw[i] + "\"";
     }

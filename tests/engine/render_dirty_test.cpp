@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct Case {
   int leader;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.scene << " leader " << c.leader; }
+
 class DirtyRects : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DirtyRects, EveryFrameOfPlayEqualsTheWholeFrame) {
@@ -48,7 +51,8 @@ TEST_P(DirtyRects, EveryFrameOfPlayEqualsTheWholeFrame) {
   DrawnGame p = start_drawn_game(c.scene, c.minigame, c.leader);
   if (p.engine == nullptr) GTEST_SKIP() << p.error;
   // Touches cycle over the play area, each held two ticks, so buttons, cards and pop-ups move.
-  const engine::Vec2 spots[] = {{0, 0}, {-1.5f, 1}, {1.5f, -1}, {0, -3}, {-2, -2}, {2, 2.5f}, {0, 3}, {1, -4.5f}};
+  const engine::Vec2 spots[] = {{0, 0},   {-1.5f, 1}, {1.5f, -1}, {0, -3},
+                                {-2, -2}, {2, 2.5f},  {0, 3},     {1, -4.5f}};
   int frames = 0, bad_frames = 0;
   for (int t = 0; t < 300; ++t) {
     p.top_up_time_bar();
@@ -72,17 +76,18 @@ TEST_P(DirtyRects, EveryFrameOfPlayEqualsTheWholeFrame) {
       << "whole " << s.frames_whole << ", partial " << s.frames_partial << ", skipped " << s.frames_skipped;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, DirtyRects,
-    ::testing::Values(Case{"1_main", -1, 0}, Case{"2_select", -1, 0}, Case{"3_ingame", -1, 3},
-                      Case{"4_0_TaxUp", 0, 0}, Case{"4_5_News_conference", 5, 7}, Case{"4_6_Tv", 6, 2},
-                      Case{"4_8_Protest", 8, 5}, Case{"4_9_Purge", 9, 1}, Case{"4_11_Dinner", 11, 9}),
-    [](const ::testing::TestParamInfo<Case>& i) {
-      std::string n = i.param.scene;
-      for (char& ch : n) {
-        if (ch == '-') ch = '_';
-      }
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Scenes, DirtyRects,
+                         ::testing::Values(Case{"1_main", -1, 0}, Case{"2_select", -1, 0},
+                                           Case{"3_ingame", -1, 3}, Case{"4_0_TaxUp", 0, 0},
+                                           Case{"4_5_News_conference", 5, 7}, Case{"4_6_Tv", 6, 2},
+                                           Case{"4_8_Protest", 8, 5}, Case{"4_9_Purge", 9, 1},
+                                           Case{"4_11_Dinner", 11, 9}),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           std::string n = i.param.scene;
+                           for (char& ch : n) {
+                             if (ch == '-') ch = '_';
+                           }
+                           return n;
+                         });
 
 }  // namespace

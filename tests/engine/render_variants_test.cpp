@@ -43,10 +43,10 @@ Drawn draw_scene(bool variants) {
     Color color;
   };
   const Placed placed[] = {
-      {"leaders/leader_3", {-1.8f, 3.5f, 0}, {0, 0, 0}, {2.6f, 0}, {1, 1, 1, 1}},         // larger
-      {"leaders/leader_3", {1.8f, 3.5f, 0}, {0, 180, 0}, {1.7f, 0}, {1, 1, 1, 1}},        // mirrored, smaller
+      {"leaders/leader_3", {-1.8f, 3.5f, 0}, {0, 0, 0}, {2.6f, 0}, {1, 1, 1, 1}},        // larger
+      {"leaders/leader_3", {1.8f, 3.5f, 0}, {0, 180, 0}, {1.7f, 0}, {1, 1, 1, 1}},       // mirrored, smaller
       {"leaders/leader_5", {-1.8f, -0.5f, 0}, {0, 0, 0}, {}, {0.6f, 0.8f, 1.0f, 0.7f}},  // tinted, faded
-      {"leaders/leader_5", {1.8f, -0.5f, 0}, {0, 0, 3.2f}, {}, {1, 1, 1, 1}},             // turned 3.2 degrees
+      {"leaders/leader_5", {1.8f, -0.5f, 0}, {0, 0, 3.2f}, {}, {1, 1, 1, 1}},            // turned 3.2 degrees
       {"leaders/leader_1", {0, -4.2f, 0}, {0, 0, -1.1f}, {2.2f, 0}, {1, 0.9f, 0.9f, 1}},  // all at once
   };
   for (const Placed& p : placed) {
@@ -77,7 +77,8 @@ TEST(RenderVariants, ResizedMirroredTintedAndTurnedPicturesMatchTheSlowPath) {
   for (std::size_t i = 0; i < slow.pixels.size(); ++i) {
     int worst = 0;
     for (int shift = 8; shift < 32; shift += 8) {
-      const int a = static_cast<int>((slow.pixels[i] >> shift) & 255), b = static_cast<int>((fast.pixels[i] >> shift) & 255);
+      const int a = static_cast<int>((slow.pixels[i] >> shift) & 255),
+                b = static_cast<int>((fast.pixels[i] >> shift) & 255);
       worst = std::max(worst, std::abs(a - b));
       sum += std::abs(a - b);
     }
