@@ -447,8 +447,11 @@ SDL_Texture* PictureCache::variant(SDL_Renderer* r, const std::string& picture, 
     return it->second.texture;
   }
   Pending& p = pending_[key];
-  p.frames = p.last_frame + 1 == frame ? p.frames + 1 : 1;
-  p.last_frame = frame;
+  // Several sprites may ask for the same variant in one frame; it counts once.
+  if (p.last_frame != frame || p.frames == 0) {
+    p.frames = p.frames > 0 && p.last_frame + 1 == frame ? p.frames + 1 : 1;
+    p.last_frame = frame;
+  }
   if (p.frames < settle_frames || made_this_frame_ >= kMadePerFrame) return nullptr;
   if (v.w <= 0 || v.h <= 0 || v.w > 8192 || v.h > 8192) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(v.w) * v.h * 4 * (v.turn != 0 ? 2 : 1);
