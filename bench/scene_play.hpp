@@ -74,8 +74,8 @@ struct ScenePlay {
 
   // One tick of a player who touches eight places of the play area in turn, each for two ticks.
   void play_tick() {
-    static constexpr engine::Vec2 kSpots[] = {{0, 0},  {-1.5f, 1}, {1.5f, -1}, {0, -3},
-                                              {-2, -2}, {2, 2.5f}, {0, 1.5f}, {1, -2.5f}};
+    static constexpr engine::Vec2 kSpots[] = {{0, 0},   {-1.5f, 1}, {1.5f, -1}, {0, -3},
+                                              {-2, -2}, {2, 2.5f},  {0, 1.5f},  {1, -2.5f}};
     const engine::Vec2 spot = kSpots[(ticks / 14) % 8];
     if (ticks % 14 == 5) engine->input().pointer_down(spot);
     if (ticks % 14 == 7) engine->input().pointer_up(spot);

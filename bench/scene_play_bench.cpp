@@ -80,7 +80,8 @@ void switch_frames(benchmark::State& state, std::string loading, std::string sce
       if (play.engine->scenes().active_name() == scene) {
         first = ms_since(t0);
         const engine::RenderStats after = play.renderer->stats();
-        state.counters["first_rasters"] = static_cast<double>(after.picture_rasterisations - before.picture_rasterisations);
+        state.counters["first_rasters"] =
+            static_cast<double>(after.picture_rasterisations - before.picture_rasterisations);
         state.counters["first_texts"] = static_cast<double>(after.text_renders - before.text_renders);
         break;
       }
@@ -109,25 +110,28 @@ const bool registered = [] {
     int minigame;
     std::string loading;
   };
-  std::vector<S> scenes = {{std::string(mandate::scene::main_menu), -1, ""},
-                           {std::string(mandate::scene::select), -1, ""},
-                           {std::string(mandate::scene::ingame), -1, std::string(mandate::scene::ingame_loading)},
-                           {std::string(mandate::scene::hearings), -1, std::string(mandate::scene::hearings_loading)},
-                           {std::string(mandate::scene::appoint), -1, std::string(mandate::scene::appoint_loading)}};
+  std::vector<S> scenes = {
+      {std::string(mandate::scene::main_menu), -1, ""},
+      {std::string(mandate::scene::select), -1, ""},
+      {std::string(mandate::scene::ingame), -1, std::string(mandate::scene::ingame_loading)},
+      {std::string(mandate::scene::hearings), -1, std::string(mandate::scene::hearings_loading)},
+      {std::string(mandate::scene::appoint), -1, std::string(mandate::scene::appoint_loading)}};
   for (int i = 0; i < 12; ++i) {
     scenes.push_back({std::string(mandate::scene::minigames[static_cast<std::size_t>(i)]), i,
                       std::string(mandate::scene::minigame_loading)});
   }
   for (const S& s : scenes) {
-    benchmark::RegisterBenchmark(("BM_PlayedFrame/" + s.name).c_str(), played_frames, s.name, s.minigame, false)
+    benchmark::RegisterBenchmark(("BM_PlayedFrame/" + s.name).c_str(), played_frames, s.name, s.minigame,
+                                 false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
-    benchmark::RegisterBenchmark(("BM_PlayedFrameWhole/" + s.name).c_str(), played_frames, s.name, s.minigame, true)
+    benchmark::RegisterBenchmark(("BM_PlayedFrameWhole/" + s.name).c_str(), played_frames, s.name, s.minigame,
+                                 true)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     if (!s.loading.empty()) {
-      benchmark::RegisterBenchmark(("BM_SwitchFirstFrame/" + s.name).c_str(), switch_frames, s.loading, s.name,
-                                   s.minigame)
+      benchmark::RegisterBenchmark(("BM_SwitchFirstFrame/" + s.name).c_str(), switch_frames, s.loading,
+                                   s.name, s.minigame)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
     }

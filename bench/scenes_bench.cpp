@@ -38,7 +38,8 @@ void frame_bench(benchmark::State& state, std::string scene, int minigame) {
 // Registers a tick and a frame benchmark per scene.
 const bool registered = [] {
   auto add = [](const std::string& scene, int minigame) {
-    benchmark::RegisterBenchmark(("BM_Tick/" + scene).c_str(), tick_bench, scene, minigame)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("BM_Tick/" + scene).c_str(), tick_bench, scene, minigame)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("BM_DrawnFrame/" + scene).c_str(), frame_bench, scene, minigame)
         ->Unit(benchmark::kMillisecond);
   };

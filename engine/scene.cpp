@@ -14,8 +14,9 @@ Scenes::~Scenes() {
   if (async_ && async_->worker_.joinable()) async_->worker_.join();
 }
 
-void Scenes::add(const std::string& name, SceneBuilder build, std::vector<std::string> pictures) {
-  registry_[name] = SceneInfo{std::move(build), std::move(pictures)};
+void Scenes::add(const std::string& name, SceneBuilder build, std::vector<std::string> pictures,
+                 std::function<std::vector<std::string>()> state_pictures) {
+  registry_[name] = SceneInfo{std::move(build), std::move(pictures), std::move(state_pictures)};
 }
 
 std::vector<std::string> Scenes::names() const {
@@ -50,6 +51,9 @@ std::shared_ptr<AsyncLoad> Scenes::load_async(const std::string& name) {
   AsyncLoad* raw = load.get();
   Renderer& renderer = engine_.renderer();
   std::vector<std::string> pictures = si->pictures;
+  if (si->state_pictures) {
+    for (std::string& p : si->state_pictures()) pictures.push_back(std::move(p));
+  }
   raw->worker_ = std::thread([raw, &renderer, pictures = std::move(pictures)] {
     renderer.prepare_pictures(pictures, [raw](float f) { raw->prepared_.store(f < 0 ? 0 : f > 1 ? 1 : f); });
     raw->prepared_.store(1.0f);

@@ -22,6 +22,9 @@ using SceneBuilder = std::function<void(Engine&, Object& root)>;
 struct SceneInfo {
   SceneBuilder build;
   std::vector<std::string> pictures;  // prepared in the background before activation
+  // More of them that depend on the game's state when the load starts (the leader's portrait); asked
+  // on the main thread as the background load begins.
+  std::function<std::vector<std::string>()> state_pictures;
 };
 
 // A background load. Progress runs 0..0.9 while preparing, stays at 0.9 while activation is held
@@ -49,7 +52,8 @@ class Scenes {
   explicit Scenes(Engine& engine) : engine_(engine) {}
   ~Scenes();
 
-  void add(const std::string& name, SceneBuilder build, std::vector<std::string> pictures = {});
+  void add(const std::string& name, SceneBuilder build, std::vector<std::string> pictures = {},
+           std::function<std::vector<std::string>()> state_pictures = {});
   bool exists(const std::string& name) const { return registry_.count(name) != 0; }
   std::vector<std::string> names() const;
   const SceneInfo* info(const std::string& name) const;

@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <locale>
-#include <vector>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <locale>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
@@ -34,6 +32,8 @@ bool valid_name(const std::string& picture) {
   }
   return true;
 }
+
+bool fully_opaque(SDL_Surface* s);
 
 bool read_file(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -161,7 +161,8 @@ void PictureCache::fail(const std::string& picture, const std::string& error) {
   if (first) log_error(error + " (drawn as a magenta box)");
 }
 
-SDL_Surface* PictureCache::rasterise(const std::string& picture, Vec2 size_px, float scale, std::string& error) {
+SDL_Surface* PictureCache::rasterise(const std::string& picture, Vec2 size_px, float scale,
+                                     std::string& error) {
   const std::filesystem::path file = picture_file(picture);
   std::string text;
   if (!read_file(file, text)) {
@@ -208,12 +209,75 @@ bool PictureCache::prepare(const std::string& picture) {
     fail(picture, error);
     return false;
   }
+  const bool is_opaque = fully_opaque(s);
   std::lock_guard lock(mutex_);
   Entry& e = entries_[picture];
   if (e.surface != nullptr) SDL_FreeSurface(e.surface);
   e.surface = s;
   e.surface_scale = scale;
+  e.surface_generation = generation_.load();
+  e.surface_opaque = is_opaque;
+  prepared_.push_back(picture);
   return true;
+}
+
+void PictureCache::make_prepared_textures(SDL_Renderer* r, std::uint64_t frame, double budget_ms) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double ticks_per_ms = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+  const float scale = raster_scale();
+  while (true) {
+    std::string picture;
+    SDL_Surface* surface = nullptr;
+    bool is_opaque = false;
+    {
+      std::lock_guard lock(mutex_);
+      if (prepared_.empty()) return;
+      picture = std::move(prepared_.back());
+      prepared_.pop_back();
+      auto it = entries_.find(picture);
+      if (it == entries_.end() || it->second.surface == nullptr || it->second.surface_scale != scale)
+        continue;
+      auto t = textures_.find(picture);
+      if (t != textures_.end() && t->second.scale == scale) continue;
+      surface = std::exchange(it->second.surface, nullptr);
+      is_opaque = it->second.surface_opaque;
+    }
+    // Kept as if drawn 20 s from now: the next scene's first frame lets go of what it did not draw,
+    // but a picture prepared for it may still come later in the scene.
+    upload(r, picture, surface, is_opaque, frame + 1200);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budget_ms * ticks_per_ms) return;
+  }
+}
+
+SDL_Texture* PictureCache::upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface,
+                                  bool is_opaque, std::uint64_t mark) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
+  SDL_FreeSurface(surface);
+  if (t == nullptr) {
+    fail(picture, "picture \"" + picture + "\": no texture could be made: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  auto it = textures_.find(picture);
+  if (it != textures_.end()) {
+    opaque_.erase(it->second.texture);
+    destroy(it->second.texture);
+  }
+  if (is_opaque) opaque_.insert(t);
+  textures_[picture] = {t, raster_scale(), mark};
+  return t;
+}
+
+void PictureCache::scene_switched() {
+  const std::uint64_t now = ++generation_;
+  std::lock_guard lock(mutex_);
+  for (auto& [name, e] : entries_) {
+    if (e.surface != nullptr && e.surface_generation + 2 <= now) {
+      SDL_FreeSurface(e.surface);
+      e.surface = nullptr;
+    }
+  }
 }
 
 Vec2 PictureCache::natural_size(const std::string& picture) {
@@ -261,6 +325,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   SDL_Surface* surface = nullptr;
   std::string error;
   Vec2 size_px;
+  bool is_opaque = false;
   {
     std::lock_guard lock(mutex_);
     Entry& e = entries_[picture];
@@ -269,13 +334,17 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
       error = e.error;
     } else if (e.surface != nullptr && e.surface_scale == scale) {
       surface = std::exchange(e.surface, nullptr);
+      is_opaque = e.surface_opaque;
     }
     size_px = e.size_px;
   }
   if (error.empty() && surface == nullptr) {
     // Not prepared ahead: rasterise now, on the main thread.
     surface = rasterise(picture, size_px, scale, error);
-    if (std::getenv("MANDATE_TRACE_RASTERS") != nullptr) std::fprintf(stderr, "raster at draw: %s\n", picture.c_str());
+    if (surface != nullptr) is_opaque = fully_opaque(surface);
+    ++rasterised_at_draw_;
+    if (recent_at_draw_.size() >= 64) recent_at_draw_.erase(recent_at_draw_.begin());
+    recent_at_draw_.push_back(picture);
   }
   if (surface == nullptr) {
     {
@@ -287,21 +356,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
     fail(picture, error);
     return nullptr;
   }
-  const bool is_opaque = fully_opaque(surface);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
-  SDL_FreeSurface(surface);
-  if (t == nullptr) {
-    fail(picture, "picture \"" + picture + "\": no texture could be made: " + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (it != textures_.end()) {
-    opaque_.erase(it->second.texture);
-    destroy(it->second.texture);
-  }
-  if (is_opaque) opaque_.insert(t);
-  textures_[picture] = {t, scale, frame};
+  SDL_Texture* t = upload(r, picture, surface, is_opaque, frame);
   return t;
 }
 
@@ -338,14 +393,15 @@ bool turned_document(const std::string& svg, int w, int h, float degrees, int bw
   std::istringstream in(box);
   if (!(in >> vx >> vy >> vw >> vh) || vw <= 0 || vh <= 0) {
     vx = vy = 0;
-    if (!pixel_length(attribute(tag, "width"), vw) || !pixel_length(attribute(tag, "height"), vh)) return false;
+    if (!pixel_length(attribute(tag, "width"), vw) || !pixel_length(attribute(tag, "height"), vh))
+      return false;
   }
   std::ostringstream d;
   d.imbue(std::locale::classic());
-  d << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << bw << "\" height=\"" << bh << "\" viewBox=\"0 0 " << bw
-    << ' ' << bh << "\"><g transform=\"translate(" << bw * 0.5 << ' ' << bh * 0.5 << ") rotate(" << degrees
-    << ") translate(" << -w * 0.5 << ' ' << -h * 0.5 << ") scale(" << w / vw << ' ' << h / vh << ") translate("
-    << -vx << ' ' << -vy << ")\">";
+  d << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << bw << "\" height=\"" << bh
+    << "\" viewBox=\"0 0 " << bw << ' ' << bh << "\"><g transform=\"translate(" << bw * 0.5 << ' ' << bh * 0.5
+    << ") rotate(" << degrees << ") translate(" << -w * 0.5 << ' ' << -h * 0.5 << ") scale(" << w / vw << ' '
+    << h / vh << ") translate(" << -vx << ' ' << -vy << ")\">";
   d.write(svg.data() + close + 1, static_cast<std::streamsize>(end - close - 1));
   d << "</g></svg>";
   out = d.str();
@@ -391,8 +447,11 @@ SDL_Texture* PictureCache::variant(SDL_Renderer* r, const std::string& picture, 
     return it->second.texture;
   }
   Pending& p = pending_[key];
-  p.frames = p.last_frame + 1 == frame ? p.frames + 1 : 1;
-  p.last_frame = frame;
+  // Several sprites may ask for the same variant in one frame; it counts once.
+  if (p.last_frame != frame || p.frames == 0) {
+    p.frames = p.frames > 0 && p.last_frame + 1 == frame ? p.frames + 1 : 1;
+    p.last_frame = frame;
+  }
   if (p.frames < settle_frames || made_this_frame_ >= kMadePerFrame) return nullptr;
   if (v.w <= 0 || v.h <= 0 || v.w > 8192 || v.h > 8192) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(v.w) * v.h * 4 * (v.turn != 0 ? 2 : 1);
@@ -420,7 +479,8 @@ bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
   while (variant_bytes_ + bytes > kVariantBudget) {
     auto oldest = variants_.end();
     for (auto it = variants_.begin(); it != variants_.end(); ++it) {
-      if (it->second.last_frame < frame && (oldest == variants_.end() || it->second.last_frame < oldest->second.last_frame)) {
+      if (it->second.last_frame < frame &&
+          (oldest == variants_.end() || it->second.last_frame < oldest->second.last_frame)) {
         oldest = it;
       }
     }
@@ -437,7 +497,8 @@ void PictureCache::drop_variant(std::unordered_map<VariantKey, VariantTexture, V
   variants_.erase(it);
 }
 
-SDL_Texture* PictureCache::make_variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v) {
+SDL_Texture* PictureCache::make_variant(SDL_Renderer* r, const std::string& picture,
+                                        const PictureVariant& v) {
   const std::filesystem::path file = picture_file(picture);
   std::string text;
   if (!valid_name(picture) || !read_file(file, text)) return nullptr;

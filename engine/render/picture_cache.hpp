@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/math.hpp"
 
@@ -27,9 +28,9 @@ bool svg_natural_size(std::string_view svg, Vec2& size_px, std::string& reason);
 struct PictureVariant {
   int w = 0;  // pixels of the picture upright, before the turn
   int h = 0;
-  int turn = 0;            // turn in the picture plane in steps of kTurnStepDegrees, clockwise on screen
+  int turn = 0;              // turn in the picture plane in steps of kTurnStepDegrees, clockwise on screen
   Uint32 tint = 0xFFFFFFFF;  // colour and opacity as 0xRRGGBBAA
-  Uint8 flip = 0;          // SDL_RendererFlip
+  Uint8 flip = 0;            // SDL_RendererFlip
   bool operator==(const PictureVariant&) const = default;
 };
 inline constexpr float kTurnStepDegrees = 0.25f;
@@ -57,14 +58,21 @@ class PictureCache {
   // Main thread only: drops textures unused since `before_frame`, and every texture when asked to.
   void evict(std::uint64_t before_frame);
   void drop_textures();
+  // Main thread, once a frame: turns pictures the loading thread has prepared into textures, for at most
+  // `budget_ms`, so the first frame of the next scene finds them made (a loading screen's own frames
+  // cost little). Textures made this way are kept through the next scene's first frame unused.
+  void make_prepared_textures(SDL_Renderer* r, std::uint64_t frame, double budget_ms);
+  // A scene switch: surfaces prepared for a scene two switches ago and never drawn are let go (a
+  // loading screen prepares whole families of pictures the scene picks from; most stay unused).
+  void scene_switched();
 
   // Main thread only: the texture of `picture` drawn as `v` (a turned one is the turned picture's
   // bounding box), or nullptr when it is not made yet. It is made once it has been asked for in
   // `settle_frames` consecutive frames (a size or colour in the middle of an animation is not worth
   // rasterising), at most a few a frame, within a memory budget; the caller meanwhile draws the
   // natural-size texture stretched, tinted or turned.
-  SDL_Texture* variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v, std::uint64_t frame,
-                       int settle_frames);
+  SDL_Texture* variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v,
+                       std::uint64_t frame, int settle_frames);
   // The natural-size texture's pixel size at the current raster scale.
   void raster_size(const std::string& picture, int& w, int& h);
   // Main thread: a new frame begins (resets the per-frame rasterisation allowance).
@@ -79,6 +87,10 @@ class PictureCache {
   static constexpr std::size_t kVariantBudget = 40u << 20;
 
   std::uint64_t rasterisations() const { return rasterisations_.load(); }
+  // Pictures that had to be rasterised on the main thread when first drawn (not prepared ahead), and
+  // the names of the last few, so a test can say which a loading screen should have prepared.
+  std::uint64_t rasterised_at_draw() const { return rasterised_at_draw_; }
+  const std::vector<std::string>& recent_at_draw() const { return recent_at_draw_; }
   // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
   // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
@@ -100,6 +112,8 @@ class PictureCache {
     std::string error;
     SDL_Surface* surface = nullptr;
     float surface_scale = 0.0f;
+    std::uint64_t surface_generation = 0;  // scene switches before it was prepared
+    bool surface_opaque = false;           // found on the loading thread, not in a frame
   };
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
@@ -123,6 +137,8 @@ class PictureCache {
     std::uint64_t last_frame = 0;
     int frames = 0;
   };
+  SDL_Texture* upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface, bool is_opaque,
+                      std::uint64_t mark);
   SDL_Texture* make_variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v);
   bool make_room(std::size_t bytes, std::uint64_t frame);
   void drop_variant(std::unordered_map<VariantKey, VariantTexture, VariantHash>::iterator it);
@@ -136,14 +152,18 @@ class PictureCache {
   bool strict_;
   std::atomic<float> raster_scale_{1.0f};
   std::atomic<std::uint64_t> rasterisations_{0};
+  std::atomic<std::uint64_t> generation_{0};
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> reported_;
-  std::unordered_map<std::string, TextureEntry> textures_;  // main thread only
-  std::unordered_set<SDL_Texture*> opaque_;                  // main thread only
+  std::vector<std::string> prepared_;  // names prepared since the main thread last looked (mutex)
+  std::unordered_map<std::string, TextureEntry> textures_;                // main thread only
+  std::unordered_set<SDL_Texture*> opaque_;                               // main thread only
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only
   std::size_t variant_bytes_ = 0;
+  std::uint64_t rasterised_at_draw_ = 0;
+  std::vector<std::string> recent_at_draw_;
   int made_this_frame_ = 0;
 };
 

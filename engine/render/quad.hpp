@@ -18,7 +18,7 @@ struct Quad {
   SDL_Rect bounds{};           // every output pixel the quad can touch, with a margin
   std::uint64_t key = 0;       // the component that emitted it and the quad's number on it
   QuadCall call = QuadCall::geometry;
-  Uint8 flip = 0;              // SDL_RendererFlip of a copy
+  Uint8 flip = 0;  // SDL_RendererFlip of a copy
   // True when drawing the quad clipped to any rectangle gives exactly the pixels of drawing it whole
   // there: fills, unscaled unflipped copies and turned triangles. A stretched copy is not (SDL picks
   // its source pixels from the clipped part), so a redrawn area takes such a quad in whole.
@@ -28,7 +28,8 @@ struct Quad {
 // True when the two quads put the same pixels on the screen (given the same pixels under them).
 inline bool same_pixels(const Quad& a, const Quad& b) {
   if (a.tex != b.tex || a.call != b.call || a.flip != b.flip) return false;
-  if (a.rect.x != b.rect.x || a.rect.y != b.rect.y || a.rect.w != b.rect.w || a.rect.h != b.rect.h) return false;
+  if (a.rect.x != b.rect.x || a.rect.y != b.rect.y || a.rect.w != b.rect.w || a.rect.h != b.rect.h)
+    return false;
   if (a.call != QuadCall::geometry) {
     // Fills and copies go by their rectangle and colour alone.
     const SDL_Color& p = a.v[0].color;

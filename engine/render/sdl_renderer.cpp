@@ -6,8 +6,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_set>
 
@@ -27,7 +27,7 @@ namespace engine {
 namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-constexpr std::uint64_t kTextKeepFrames = 300;     // an unused text texture lives 5 s
+constexpr std::uint64_t kTextKeepFrames = 300;      // an unused text texture lives 5 s
 constexpr std::uint64_t kPictureKeepFrames = 1200;  // an unused picture texture lives 20 s
 constexpr Color kMissingPicture{1.0f, 0.0f, 1.0f, 1.0f};
 
@@ -79,17 +79,17 @@ struct SdlRenderer::Impl {
   std::vector<Quad> quads;        // the frame being built, back to front
   std::vector<Quad> shown_quads;  // what the screen shows now (the last frame drawn)
   DirtyTracker dirty;
-  std::vector<SDL_Rect> rects;                 // this frame's dirty rectangles
-  std::unordered_set<SDL_Texture*> retired;    // textures destroyed since the shown frame was drawn
+  std::vector<SDL_Rect> rects;               // this frame's dirty rectangles
+  std::unordered_set<SDL_Texture*> retired;  // textures destroyed since the shown frame was drawn
   bool dirty_rects_enabled = true;
-  bool shown = false;                          // something has been presented
-  SDL_Rect shown_canvas{};                     // the canvas rectangle of the last whole frame
+  bool shown = false;                              // something has been presented
+  SDL_Rect shown_canvas{};                         // the canvas rectangle of the last whole frame
   std::atomic<bool> full_redraw_requested{false};  // the window was exposed or resized
   std::uint64_t frames_whole = 0, frames_partial = 0, frames_skipped = 0;
   long long last_redrawn_pixels = 0;
-  std::uint64_t quad_key = 0;    // the component being emitted, and the number of its quads so far
+  std::uint64_t quad_key = 0;  // the component being emitted, and the number of its quads so far
   std::uint32_t quad_sub = 0;
-  bool evict_after_frame = false;       // a scene switch happened: drop what the next frame leaves unused
+  bool evict_after_frame = false;  // a scene switch happened: drop what the next frame leaves unused
   Letterbox box;
   SDL_Rect canvas_rect{0, 0, kCanvasWidth, kCanvasHeight};
   float pending_scale = 0.0f;  // a new output density waiting to settle
@@ -132,7 +132,8 @@ struct SdlRenderer::Impl {
     }
     out.bounds = quad_bounds(out.v);
     const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
-    const bool upright = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+    const bool upright =
+        same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
     float x0 = std::min(p[0].x, p[1].x), x1 = std::max(p[0].x, p[1].x);
     float y0 = std::min(p[0].y, p[3].y), y1 = std::max(p[0].y, p[3].y);
     if (ctx->software) {
@@ -154,7 +155,8 @@ struct SdlRenderer::Impl {
       int tw = 0, th = 0;
       SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
       // Only a copy at the texture's own size is a plain blit; the rest is stretched.
-      out.clip_exact = out.flip == 0 && static_cast<int>(out.rect.w) == tw && static_cast<int>(out.rect.h) == th;
+      out.clip_exact =
+          out.flip == 0 && static_cast<int>(out.rect.w) == tw && static_cast<int>(out.rect.h) == th;
     } else {
       out.call = Call::geometry;
       // SDL turns an upright textured pair of triangles into a (stretched) copy.
@@ -218,14 +220,16 @@ struct SdlRenderer::Impl {
     v.tint = (Uint32(col.r) << 24) | (Uint32(col.g) << 16) | (Uint32(col.b) << 8) | col.a;
     int rw = 0, rh = 0;
     pictures.raster_size(picture, rw, rh);
-    if (v.turn == 0 && v.flip == 0 && v.tint == 0xFFFFFFFF && v.w == rw && v.h == rh) return false;  // the raster itself
+    if (v.turn == 0 && v.flip == 0 && v.tint == 0xFFFFFFFF && v.w == rw && v.h == rh)
+      return false;  // the raster itself
     const int settle = v.turn != 0 ? kSettleTurnFrames : kSettleSizeFrames;
     SDL_Texture* tex = pictures.variant(r(), picture, v, frame, settle);
     if (tex == nullptr) return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
-    emit_plain_copy(tex, static_cast<int>(std::lround(cx - tw * 0.5f)), static_cast<int>(std::lround(cy - th * 0.5f)));
+    emit_plain_copy(tex, static_cast<int>(std::lround(cx - tw * 0.5f)),
+                    static_cast<int>(std::lround(cy - th * 0.5f)));
     return true;
   }
 
@@ -377,7 +381,8 @@ struct SdlRenderer::Impl {
 
   // Draws the parts of a frame inside `rects` (disjoint, inside the canvas): each cleared, then the
   // quads that reach into it, clipped to it.
-  static void replay_rects(SDL_Renderer* r, const std::vector<SDL_Rect>& rects, const std::vector<Quad>& quads) {
+  static void replay_rects(SDL_Renderer* r, const std::vector<SDL_Rect>& rects,
+                           const std::vector<Quad>& quads) {
     SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
     for (const SDL_Rect& rect : rects) {
       SDL_RenderSetClipRect(r, &rect);
@@ -430,7 +435,8 @@ struct SdlRenderer::Impl {
   void submit_and_present(bool whole) {
     const bool layout_changed = canvas_rect.x != shown_canvas.x || canvas_rect.y != shown_canvas.y ||
                                 canvas_rect.w != shown_canvas.w || canvas_rect.h != shown_canvas.h;
-    whole = whole || !shown || layout_changed || !dirty_rects_enabled || full_redraw_requested.exchange(false);
+    whole =
+        whole || !shown || layout_changed || !dirty_rects_enabled || full_redraw_requested.exchange(false);
     if (!whole) {
       const bool partial_ok = dirty.compute(shown_quads, quads, retired, canvas_rect, rects);
       if (partial_ok && rects.empty()) {
@@ -441,7 +447,8 @@ struct SdlRenderer::Impl {
       if (partial_ok && ctx->software) {
         replay_rects(r(), rects, quads);
         SDL_RenderFlush(r());
-        if (ctx->window != nullptr) SDL_UpdateWindowSurfaceRects(ctx->window, rects.data(), static_cast<int>(rects.size()));
+        if (ctx->window != nullptr)
+          SDL_UpdateWindowSurfaceRects(ctx->window, rects.data(), static_cast<int>(rects.size()));
         long long px = 0;
         for (const SDL_Rect& rc : rects) px += static_cast<long long>(rc.w) * rc.h;
         ++frames_partial;
@@ -465,6 +472,8 @@ struct SdlRenderer::Impl {
   }
 
   void end_frame() {
+    // Pictures the loading thread has prepared become textures during the loading screen's frames.
+    pictures.make_prepared_textures(r(), frame, 2.0);
     if (evict_after_frame) {
       // The first frame of a new scene has marked what it uses; the old scene's textures go now
       // rather than living on beside the new ones.
@@ -483,7 +492,10 @@ struct SdlRenderer::Impl {
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::scene_changed() { impl_->evict_after_frame = true; }
+void SdlRenderer::scene_changed() {
+  impl_->evict_after_frame = true;
+  impl_->pictures.scene_switched();
+}
 
 void SdlRenderer::draw(const Engine& engine) {
   impl_->build(engine);
@@ -575,7 +587,9 @@ void SdlRenderer::prepare_pictures(const std::vector<std::string>& pictures,
   if (pictures.empty() && progress) progress(1.0f);
 }
 
-Vec2 SdlRenderer::picture_size(std::string_view picture) { return impl_->pictures.natural_size(std::string(picture)); }
+Vec2 SdlRenderer::picture_size(std::string_view picture) {
+  return impl_->pictures.natural_size(std::string(picture));
+}
 
 RenderStats SdlRenderer::stats() const {
   RenderStats s;
@@ -587,6 +601,8 @@ RenderStats SdlRenderer::stats() const {
   s.frames_partial = impl_->frames_partial;
   s.frames_skipped = impl_->frames_skipped;
   s.last_redrawn_pixels = impl_->last_redrawn_pixels;
+  s.pictures_rasterised_at_draw = impl_->pictures.rasterised_at_draw();
+  s.recent_rasterised_at_draw = impl_->pictures.recent_at_draw();
   s.picture_variants = impl_->pictures.variant_count();
   s.picture_variant_bytes = impl_->pictures.variant_bytes();
   s.text_cache_entries = impl_->texts.size();
@@ -595,7 +611,8 @@ RenderStats SdlRenderer::stats() const {
 
 std::string SdlRenderer::driver() const { return impl_->ctx->driver; }
 
-std::unique_ptr<SdlRenderer> make_sdl_renderer(std::shared_ptr<SdlContext> ctx, const RenderOptions& options) {
+std::unique_ptr<SdlRenderer> make_sdl_renderer(std::shared_ptr<SdlContext> ctx,
+                                               const RenderOptions& options) {
   return std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(std::move(ctx), options));
 }
 

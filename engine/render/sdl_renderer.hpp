@@ -40,11 +40,13 @@ struct RenderStats {
   std::uint64_t picture_rasterisations = 0;
   std::uint64_t quads = 0;  // quads sent to SDL in the last frame
   std::size_t text_cache_entries = 0;
-  std::uint64_t frames_whole = 0;    // frames drawn and presented whole
-  std::uint64_t frames_partial = 0;  // frames of which only the changed rectangles were drawn
-  std::uint64_t frames_skipped = 0;  // frames in which nothing changed: nothing drawn or presented
-  long long last_redrawn_pixels = 0; // output pixels the last frame drew
-  std::size_t picture_variants = 0;  // variant rasters alive
+  std::uint64_t frames_whole = 0;     // frames drawn and presented whole
+  std::uint64_t frames_partial = 0;   // frames of which only the changed rectangles were drawn
+  std::uint64_t frames_skipped = 0;   // frames in which nothing changed: nothing drawn or presented
+  long long last_redrawn_pixels = 0;  // output pixels the last frame drew
+  std::uint64_t pictures_rasterised_at_draw = 0;       // not prepared ahead: rasterised in a frame
+  std::vector<std::string> recent_rasterised_at_draw;  // the last few of them
+  std::size_t picture_variants = 0;                    // variant rasters alive
   std::size_t picture_variant_bytes = 0;
 };
 

@@ -41,7 +41,8 @@ SDL_Texture* TextCache::tinted(SDL_Renderer* r, TextTexture& t, SDL_Color c) {
     if (it->first == rgba) return it->second;
   }
   if (t.surface == nullptr) return nullptr;
-  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, t.surface->w, t.surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* copy =
+      SDL_CreateRGBSurfaceWithFormat(0, t.surface->w, t.surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (copy == nullptr) return nullptr;
   SDL_SetSurfaceBlendMode(t.surface, SDL_BLENDMODE_NONE);
   SDL_SetSurfaceColorMod(t.surface, c.r, c.g, c.b);
@@ -77,7 +78,7 @@ TTF_Font* TextCache::font(int px, bool bold) {
 }
 
 TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
-                                  float line_spacing, std::uint64_t frame) {
+                            float line_spacing, std::uint64_t frame) {
   if (text.empty() || px <= 0) return nullptr;
   Key key{text, px, bold, static_cast<int>(align), static_cast<int>(std::lround(line_spacing * 1000.0f))};
   auto it = entries_.find(key);
@@ -97,7 +98,8 @@ TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bo
   while (true) {
     const std::size_t nl = text.find('\n', start);
     const std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-    lines.push_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255}));
+    lines.push_back(line.empty() ? nullptr
+                                 : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255}));
     if (nl == std::string::npos) break;
     start = nl + 1;
   }

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_set>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -42,7 +42,7 @@ class TextCache {
   // The texture of a text block, rendered at `px` pixels a line when it is not cached; nullptr for
   // empty text or when the font cannot render it (reported once).
   TextTexture* get(SDL_Renderer* r, const std::string& text, int px, bool bold, TextAlign align,
-                         float line_spacing, std::uint64_t frame);
+                   float line_spacing, std::uint64_t frame);
   // A copy of `t` in colour `c` (made once, the last few colours kept); white opaque is `t` itself.
   SDL_Texture* tinted(SDL_Renderer* r, TextTexture& t, SDL_Color c);
   // Drops the textures unused since `before_frame`.

@@ -43,10 +43,11 @@ Drawn draw_scene(bool variants) {
     Color color;
   };
   const Placed placed[] = {
-      {"leaders/leader_3", {-1.8f, 3.5f, 0}, {0, 0, 0}, {2.6f, 0}, {1, 1, 1, 1}},         // larger
-      {"leaders/leader_3", {1.8f, 3.5f, 0}, {0, 180, 0}, {1.7f, 0}, {1, 1, 1, 1}},        // mirrored, smaller
+      {"leaders/leader_3", {-1.8f, 3.5f, 0}, {0, 0, 0}, {2.6f, 0}, {1, 1, 1, 1}},        // larger
+      {"leaders/leader_3", {1.8f, 3.5f, 0}, {0, 180, 0}, {1.7f, 0}, {1, 1, 1, 1}},       // mirrored, smaller
       {"leaders/leader_5", {-1.8f, -0.5f, 0}, {0, 0, 0}, {}, {0.6f, 0.8f, 1.0f, 0.7f}},  // tinted, faded
-      {"leaders/leader_5", {1.8f, -0.5f, 0}, {0, 0, 3.2f}, {}, {1, 1, 1, 1}},             // turned 3.2 degrees
+      {"leaders/leader_5", {-0.3f, 1.0f, 0.5f}, {0, 0, 0}, {}, {0.6f, 0.8f, 1.0f, 0.7f}},  // the same again
+      {"leaders/leader_5", {1.8f, -0.5f, 0}, {0, 0, 3.2f}, {}, {1, 1, 1, 1}},  // turned 3.2 degrees
       {"leaders/leader_1", {0, -4.2f, 0}, {0, 0, -1.1f}, {2.2f, 0}, {1, 0.9f, 0.9f, 1}},  // all at once
   };
   for (const Placed& p : placed) {
@@ -56,6 +57,7 @@ Drawn draw_scene(bool variants) {
     o.add_component<Sprite>(p.picture, p.size).color = p.color;
   }
   for (int frame = 0; frame < 12; ++frame) e.draw();  // the sizes and colours have settled
+  // (two sprites asking for one variant in a frame count as one frame of it)
   Drawn d;
   std::string err;
   EXPECT_TRUE(sdl->read_canvas(d.pixels, err)) << err;
@@ -69,7 +71,7 @@ TEST(RenderVariants, ResizedMirroredTintedAndTurnedPicturesMatchTheSlowPath) {
   ASSERT_EQ(slow.pixels.size(), fast.pixels.size());
   ASSERT_FALSE(slow.pixels.empty());
   EXPECT_EQ(slow.stats.picture_variants, 0u);
-  EXPECT_EQ(fast.stats.picture_variants, 5u);
+  EXPECT_EQ(fast.stats.picture_variants, 5u);  // the tinted one twice on screen, one raster
   // Rasterised at the drawn size the pictures are sharper than stretched or resampled ones, so edges
   // differ a little; a wrong place, turn, mirror or colour would differ over whole areas.
   long long sum = 0;
@@ -77,7 +79,8 @@ TEST(RenderVariants, ResizedMirroredTintedAndTurnedPicturesMatchTheSlowPath) {
   for (std::size_t i = 0; i < slow.pixels.size(); ++i) {
     int worst = 0;
     for (int shift = 8; shift < 32; shift += 8) {
-      const int a = static_cast<int>((slow.pixels[i] >> shift) & 255), b = static_cast<int>((fast.pixels[i] >> shift) & 255);
+      const int a = static_cast<int>((slow.pixels[i] >> shift) & 255),
+                b = static_cast<int>((fast.pixels[i] >> shift) & 255);
       worst = std::max(worst, std::abs(a - b));
       sum += std::abs(a - b);
     }
