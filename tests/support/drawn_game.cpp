@@ -1,7 +1,7 @@
 // A game drawn by a real off-screen renderer with a running term.
 #include "tests/support/drawn_game.hpp"
 
-#include "core/game.hpp"
+#include "app/game.hpp"
 #include "core/global.hpp"
 #include "minigames/frame/time_bar.hpp"
 
