@@ -22,7 +22,6 @@
 #include "engine/render/label.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/touch_area.hpp"
-#include "minigames/common/picture.hpp"
 #include "minigames/frame/ending.hpp"
 #include "minigames/frame/sound.hpp"
 
