@@ -32,12 +32,34 @@ int photo_kind(int n) { return n / 12 + 1; }
 
 bool quest_fits(int questnum, int kind) {
   switch (questnum) {
-    case 0: return kind == 1;
-    case 1: return kind == 2;
-    case 2: return kind == 1 || kind == 3;
-    case 3: return kind == 2 || kind == 3;
-    default: return kind == 3;
+    case 0:
+      return kind == 1;
+    case 1:
+      return kind == 2;
+    case 2:
+      return kind == 1 || kind == 3;
+    case 3:
+      return kind == 2 || kind == 3;
+    default:
+      return kind == 3;
   }
+}
+
+// The intro balloon is narrower than the board's banner: a Korean quest (its syllables are about
+// twice as wide as Latin letters) goes on two lines there, broken at the space nearest its middle.
+std::string balloon_text(const std::string& quest) {
+  if (Global::language != 0) return quest;
+  std::size_t best = std::string::npos;
+  for (std::size_t i = quest.find(' '); i != std::string::npos; i = quest.find(' ', i + 1)) {
+    const auto off = [&](std::size_t k) {
+      return k > quest.size() / 2 ? k - quest.size() / 2 : quest.size() / 2 - k;
+    };
+    if (best == std::string::npos || off(i) < off(best)) best = i;
+  }
+  if (best == std::string::npos) return quest;
+  std::string out = quest;
+  out[best] = '\n';
+  return out;
 }
 
 std::array<std::string, kQuestCount> quest_texts(int language) {
@@ -63,7 +85,7 @@ void media_quest::init() {
   if (auto* l = object().get_component<engine::Label>()) l->text = quest[static_cast<std::size_t>(questnum)];
   // The first puzzle is dealt behind the intro: its quest is the instruction the balloon gives.
   if (auto* l = component_of<engine::Label>(_balloon_quest))
-    l->text = quest[static_cast<std::size_t>(questnum)];
+    l->text = balloon_text(quest[static_cast<std::size_t>(questnum)]);
   colortrans();
   Global::checknum = 0;
   if (auto* board = component_of<picture>(_picture)) board->init();
@@ -215,14 +237,16 @@ void noise_manager::lay() {
     while (!fresh) {
       rannum[static_cast<std::size_t>(i)] = random.range(0, kBoardSize);
       fresh = true;
-      for (int j = 0; j < i; ++j) fresh = fresh && rannum[static_cast<std::size_t>(j)] != rannum[static_cast<std::size_t>(i)];
+      for (int j = 0; j < i; ++j)
+        fresh = fresh && rannum[static_cast<std::size_t>(j)] != rannum[static_cast<std::size_t>(i)];
     }
   }
   for (int i = 0; i < patches; ++i) {
     engine::Object* patch = object().child(static_cast<std::size_t>(i));
     if (patch == nullptr) continue;
     const int cell = rannum[static_cast<std::size_t>(i)];
-    patch->set_local_position({kCellX[static_cast<std::size_t>(cell % 3)], kCellY[static_cast<std::size_t>(cell / 3)], -0.15f});
+    patch->set_local_position(
+        {kCellX[static_cast<std::size_t>(cell % 3)], kCellY[static_cast<std::size_t>(cell / 3)], -0.15f});
     patch->set_active(true);
   }
 }

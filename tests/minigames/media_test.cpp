@@ -70,7 +70,9 @@ TEST_F(Media, TheIntroBalloonAsksForTheFirstQuest) {
     ASSERT_EQ(engine().time_scale(), 0.0f);
     const std::string asked = mandate::quest_texts(language)[3];
     EXPECT_EQ(quest_line().text, asked) << language;
-    EXPECT_EQ(obj("miniballoon/5_Media_manipulation/quest").get_component<engine::Label>()->text, asked)
+    // The narrower balloon takes a Korean quest on two lines.
+    const std::string in_balloon = language == 0 ? "여자가 포함된\n사진을 모두 고르세요" : asked;
+    EXPECT_EQ(obj("miniballoon/5_Media_manipulation/quest").get_component<engine::Label>()->text, in_balloon)
         << language;
   }
 }
