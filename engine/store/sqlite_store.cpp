@@ -518,6 +518,14 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::request_checkpoint() {
+#ifdef __EMSCRIPTEN__
+  // The browser build has one thread: the WAL is folded back right here on the game's own connection
+  // (nothing else writes to the file, so one passive pass copies it all).
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+    log_ << "save: checkpoint of " << quoted(file_) << " failed (" << sqlite3_errmsg(db_) << ")\n";
+  }
+  return;
+#endif
   std::string error;
   {
     std::lock_guard lock(mutex_);
