@@ -10,7 +10,6 @@
 #include "engine/engine.hpp"
 #include "engine/render/draw_list.hpp"
 
-#if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 
 extern "C" {
@@ -18,14 +17,6 @@ void mandate_web_entry_open(const char* text, int max_chars);
 void mandate_web_entry_place(float x, float y, float w, float h);
 void mandate_web_entry_close();
 }
-#else
-// Off the web there is no page: the calls go nowhere, so this file still builds (and is checked) natively.
-namespace {
-void mandate_web_entry_open(const char*, int) {}
-void mandate_web_entry_place(float, float, float, float) {}
-void mandate_web_entry_close() {}
-}  // namespace
-#endif
 
 namespace engine {
 namespace {
@@ -77,11 +68,9 @@ void WebTextEntry::changed(std::string_view value, std::size_t composition_begin
 
 }  // namespace engine
 
-#if defined(__EMSCRIPTEN__)
 extern "C" EMSCRIPTEN_KEEPALIVE void mandate_web_entry_changed(const char* value, int composition_begin,
                                                                int composition_end, int submit) {
   if (engine::g_entry == nullptr || value == nullptr) return;
   engine::g_entry->changed(value, static_cast<std::size_t>(std::max(0, composition_begin)),
                            static_cast<std::size_t>(std::max(0, composition_end)), submit != 0);
 }
-#endif

@@ -1,21 +1,14 @@
-// The engine's half of the page's services; off the web the page calls go nowhere, so it builds natively.
+// The engine's half of the page's services (the browser build only; the page's half is a JS library).
 #include "engine/platform/web_services.hpp"
 
 #include "engine/engine.hpp"
 
-#if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
 
 extern "C" {
 void mandate_web_services_started();
 void mandate_web_save_committed();
 }
-#else
-namespace {
-void mandate_web_services_started() {}
-void mandate_web_save_committed() {}
-}  // namespace
-#endif
 
 namespace engine {
 namespace {
@@ -42,11 +35,9 @@ void WebServices::graphics_restored() { engine_.renderer().device_restored(); }
 
 }  // namespace engine
 
-#if defined(__EMSCRIPTEN__)
 extern "C" EMSCRIPTEN_KEEPALIVE void mandate_web_graphics_lost() {
   if (engine::g_services != nullptr) engine::g_services->graphics_lost();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void mandate_web_graphics_restored() {
   if (engine::g_services != nullptr) engine::g_services->graphics_restored();
 }
-#endif

@@ -1,4 +1,4 @@
-// The page's services around the game in the browser (an Emscripten --js-library): the save folder
+// The page's services around the game in the browser (an Emscripten --js-library, linked by app/CMakeLists.txt): the save folder
 // /save kept in IndexedDB, sound unlocked by the first touch, the page's own <input> over the name
 // entry, the WebGL context lost and restored, and the notices the player needs to see.
 //
@@ -67,20 +67,10 @@ mergeInto(LibraryManager.library, {
         }
       });
       window.addEventListener('pagehide', function() { MandateServices.writeSavesNow(); });
-      var status = window.mandateStatus;
-      // mandateStatus() is the page's; storage and audio are filled in here whichever script sets it.
-      Object.defineProperty(window, 'mandateStatus', {
-        configurable: true,
-        get: function() {
-          return function() {
-            var s = typeof status == 'function' ? status() : {};
-            s = s || {};
-            s.storage = MandateServices.storage;
-            s.audio = MandateServices.audioState();
-            return s;
-          };
-        },
-        set: function(fn) { status = fn; }
+      // The page's mandateStatus() (web/shell/pre.js) takes storage and audio from here.
+      Module['statusParts'] = Module['statusParts'] || [];
+      Module['statusParts'].push(function() {
+        return { storage: MandateServices.storage, audio: MandateServices.audioState() };
       });
       var watchCanvas = function() {
         var canvas = MandateServices.canvas();
