@@ -13,6 +13,7 @@
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/platform/web_services.hpp"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ struct WebGame {
   Engine* engine = nullptr;
   Platform* platform = nullptr;
   std::unique_ptr<RealtimeLoop> loop;
+  std::unique_ptr<WebServices> services;  // saves to IndexedDB, the name entry's input, WebGL restore
   Driver* driver = nullptr;
   std::string answer;  // the last driver answer, handed to the page as a C string
   bool announced = false;
@@ -55,6 +57,7 @@ void realtime_frame(void*) {
     finish();
     return;
   }
+  g.services->frame();
   announce_first_frame();
 }
 
@@ -64,6 +67,7 @@ void driver_frame(void*) {
   WebGame& g = game();
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  g.services->frame();  // the name entry's input follows the driver's taps too
   int w = 0, h = 0;
   emscripten_get_canvas_element_size("#canvas", &w, &h);
   if (w != g.drawn_w || h != g.drawn_h) {
@@ -81,6 +85,7 @@ void run_realtime(Engine& engine, Platform& platform) {
   g.engine = &engine;
   g.platform = &platform;
   g.loop = std::make_unique<RealtimeLoop>(engine, platform);
+  g.services = std::make_unique<WebServices>(engine);
   // 0 frames a second: the browser's animation frame paces the loop; the loop keeps its own 60 Hz
   // tick clock inside it, so a 120 Hz screen draws every other frame and a slow one catches up.
   emscripten_set_main_loop_arg(realtime_frame, nullptr, 0, 1);
@@ -91,6 +96,7 @@ void run_driver(Engine& engine, Driver& driver, Platform* platform) {
   g.engine = &engine;
   g.platform = platform;
   g.driver = &driver;
+  g.services = std::make_unique<WebServices>(engine);
   emscripten_set_main_loop_arg(driver_frame, nullptr, 0, 1);
 }
 
