@@ -1,5 +1,5 @@
 # Fails when a source file includes above its floor: engine <- core <- {turn, events, minigames,
-# frontend, appointment} <- app. Only engine/ may include SDL, OpenAL, SQLite or fontconfig headers;
+# frontend, appointment} <- app. Only engine/ may include SDL, OpenAL, SQLite, fontconfig or Emscripten headers;
 # core/ sees the engine and itself; a subsystem sees the engine, core/ and itself, plus the few parts
 # of a sibling listed below; app/ sees everything. Tests and benchmarks are not checked.
 
@@ -23,7 +23,7 @@ set(ALLOWED_SIDEWAYS
 function(check_file f dir allowed_prefixes)
   file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
-    if(line MATCHES "#[ \t]*include[ \t]*[<\"](SDL|AL/|sqlite3|fontconfig)")
+    if(line MATCHES "#[ \t]*include[ \t]*[<\"](SDL|AL/|sqlite3|fontconfig|emscripten)")
       if(NOT dir STREQUAL "engine")
         message(SEND_ERROR "${f} includes a platform header: ${line}")
       endif()

@@ -77,6 +77,11 @@ class SdlDevice final : public Device {
   }
 
   void set_screen(int width_px, int height_px, bool fullscreen) override {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas to the viewport (web/shell/pre.js).
+    (void)width_px, (void)height_px, (void)fullscreen;
+    return;
+#endif
     SDL_Window* w = ctx_->window;
     if (w == nullptr) return;
     if (fullscreen) {
@@ -125,7 +130,13 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Device> create_device() override { return std::make_unique<SdlDevice>(ctx_, options_.language); }
 
   bool pump_events(Engine& engine) override;
+#ifdef __EMSCRIPTEN__
+  // In a browser only a hidden page pauses: a page loses the focus to its own address bar, an
+  // on-screen keyboard or the developer tools while it is still in front of the player.
+  bool suspended() const override { return minimised_; }
+#else
   bool suspended() const override { return minimised_ || focus_lost_; }
+#endif
   double now_s() const override { return static_cast<double>(SDL_GetPerformanceCounter()) / freq_; }
   void wait_until(double t_s) override {
     const double left = t_s - now_s();
@@ -231,6 +242,11 @@ bool SdlPlatform::pump_events(Engine& engine) {
         composition_ = e.editExt.text != nullptr ? e.editExt.text : "";
         SDL_free(e.editExt.text);
         if (typing) in.push({InputKind::text_editing, {}, composition_});
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        // The device's textures are gone; the caches make them again as they are drawn.
+        engine.renderer().device_restored();
         break;
       case SDL_MOUSEBUTTONDOWN:
         // A finger also produces emulated mouse events; the finger events below stand for it.

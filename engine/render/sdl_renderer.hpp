@@ -62,6 +62,8 @@ class SdlRenderer final : public Renderer {
                         const std::function<void(float)>& progress) override;
   Vec2 picture_size(std::string_view picture) override;
   void scene_changed() override;
+  void device_lost() override;
+  void device_restored() override;
 
   RenderStats stats() const;
   // The last drawn frame as 720 x 1280 pixels 0xRRGGBBAA, row by row from the top.
