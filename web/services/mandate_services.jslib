@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
     kSyncTimeoutMs: 10000,
     storage: 'memory',      // 'persistent' once IndexedDB has been read and written back
     storageProblem: null,   // the notice shown for the last failure, null while writes work
-    saves: { dirty: false, timer: null, syncing: false, generation: 0, watchdog: null, now: false },
+    saves: { dirty: false, timer: null, syncing: false, generation: 0, watchdog: null },
     damagedAtStart: [],
     audioContexts: [],
     entry: { el: null, open: false, max: 0, composing: false, compText: '', rect: '', needsFocus: false },
@@ -219,6 +219,7 @@ mergeInto(LibraryManager.library, {
       db.mandateWatched = true;
       db.addEventListener('abort', function(e) {
         var t = e.target;
+        if (t && t.mandateDirect) return;  // a write of the page's own, which reports itself
         MandateServices.syncDone(MandateServices.saves.generation, (t && t.error) || 'the write was aborted');
       });
     },
@@ -241,13 +242,42 @@ mergeInto(LibraryManager.library, {
       if (!s.timer && !s.syncing) s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
     },
 
+    // The page is hidden or left: a browser may end it before another task runs, so the folder goes
+    // into one IndexedDB transaction started right here (IDBFS's own write first waits for a read of
+    // IndexedDB, which a closing page never gets back). Any write already under way holds an older or
+    // the same state, and IndexedDB runs the two in the order they began, so the newest one lands last.
     writeSavesNow: function() {
       var s = MandateServices.saves;
-      if (s.syncing) {
-        s.now = true;  // right after the write under way
+      if (MandateServices.storage != 'persistent' || !s.dirty) return;
+      if (s.timer) clearTimeout(s.timer);
+      s.timer = null;
+      var dir = MandateServices.kSaveDir;
+      var db = IDBFS.dbs && IDBFS.dbs[dir];
+      if (!db) {
+        MandateServices.writeSaves();
         return;
       }
-      MandateServices.writeSaves();
+      try {
+        var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        tx.mandateDirect = true;
+        var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+        FS.readdir(dir).forEach(function(name) {
+          if (name == '.' || name == '..') return;
+          var path = dir + '/' + name;
+          IDBFS.loadLocalEntry(path, function(err, entry) {
+            if (!err && entry.contents) store.put(entry, path);
+          });
+        });
+        s.dirty = false;
+        tx.onabort = function() {
+          s.dirty = true;
+          MandateServices.syncDone(-1, tx.error || 'the write was aborted', true);
+        };
+        if (tx.commit) tx.commit();
+      } catch (e) {
+        s.dirty = true;
+        MandateServices.writeSaves();
+      }
     },
 
     writeSaves: function() {
@@ -257,7 +287,6 @@ mergeInto(LibraryManager.library, {
       if (MandateServices.storage != 'persistent' || s.syncing || !s.dirty) return;
       s.dirty = false;
       s.syncing = true;
-      s.now = false;
       var generation = ++s.generation;
       s.watchdog = setTimeout(function() {
         MandateServices.syncDone(generation, 'the browser storage did not answer');
@@ -269,15 +298,17 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    syncDone: function(generation, err) {
+    syncDone: function(generation, err, direct) {
       var s = MandateServices.saves;
-      if (generation != s.generation || !s.syncing) return;  // a late answer of a write already given up
-      s.syncing = false;
-      clearTimeout(s.watchdog);
+      if (!direct) {
+        if (generation != s.generation || !s.syncing) return;  // a late answer of a write given up
+        s.syncing = false;
+        clearTimeout(s.watchdog);
+      }
       if (err) {
         // What IndexedDB held before stays; the folder is written again at the next commit.
         s.dirty = true;
-        if (FS.syncFSRequests > 0) FS.syncFSRequests = 0;  // the failed write will never count itself off
+        if (!direct && FS.syncFSRequests > 0) FS.syncFSRequests = 0;  // a failed write never counts itself off
         var full = err && (err.name == 'QuotaExceededError' || /quota/i.test(MandateServices.describe(err)));
         var key = full ? 'storage_full' : 'write_failed';
         if (MandateServices.storageProblem != key) {
@@ -291,10 +322,7 @@ mergeInto(LibraryManager.library, {
         MandateServices.storageProblem = null;
         MandateServices.hideNotice('storage');
       }
-      if (s.dirty) {
-        if (s.now) MandateServices.writeSaves();
-        else s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
-      }
+      if (s.dirty && !s.timer) s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
     },
 
     // ---- sound -------------------------------------------------------------------------------------
