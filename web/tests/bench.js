@@ -5,12 +5,10 @@
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
-import { Browser } from './lib/browser.js';
+import { Browser, SOFTWARE_GL } from './lib/browser.js';
 import { GamePage, sleep } from './lib/page.js';
 import { NEW_TERM, SPOT, logoToOffice, touchSpot, waitTicks } from './lib/play.js';
 import { encodeFor, serve } from './lib/server.js';
-
-const SOFTWARE_GL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 
 // Times every animation-frame callback of the page (the browser's frame that runs the game's tick
 // and draw) without changing what it does.

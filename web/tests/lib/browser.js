@@ -7,6 +7,10 @@ import path from 'node:path';
 export const CHROMIUM = process.env.MANDATE_CHROMIUM || '/usr/bin/chromium';
 
 // A phone in portrait: the size, density and touch screen of a common Android phone.
+// Chromium's software GL (SwiftShader): WebGL on a machine without a GPU, as the tests and the
+// benchmark need it; without these switches headless Chromium may refuse WebGL altogether.
+export const SOFTWARE_GL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+
 export const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true };
 
 // One DevTools session (a page or the browser itself); commands answer with promises.

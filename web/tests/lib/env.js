@@ -1,7 +1,7 @@
 // What every browser test shares: the page folder under test, a server for it and a browser.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { Browser } from './browser.js';
+import { Browser, SOFTWARE_GL } from './browser.js';
 import { serve } from './server.js';
 
 export function pageDir() {
@@ -12,8 +12,9 @@ export function pageDir() {
 }
 
 // A server and a browser of their own for one test: a fresh profile and a fresh origin (a new
-// port), so no stored save, cache or service worker leaks from one test into the next.
-export async function withPage(fn, { browserArgs = [] } = {}) {
+// port), so no stored save, cache or service worker leaks from one test into the next. WebGL comes
+// from the software GL unless the test asks for other switches.
+export async function withPage(fn, { browserArgs = SOFTWARE_GL } = {}) {
   const server = await serve(pageDir());
   const browser = await Browser.launch({ extraArgs: browserArgs });
   try {
