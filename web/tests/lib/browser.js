@@ -1,6 +1,6 @@
 // Headless Chromium driven over its DevTools protocol through a pipe: no WebSocket, no library.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -58,8 +58,14 @@ class Session {
 export class Browser {
   // extraArgs: more Chromium switches (software GL for the benchmark); wrap: a command put in
   // front, such as ['taskset', '-c', '0,1'] to pin the browser to two cores.
-  static async launch({ extraArgs = [], wrap = [] } = {}) {
+  // preferences: settings written into the new profile before start, as a user would have set
+  // them ({ profile: { default_content_setting_values: { cookies: 2 } } } refuses site storage).
+  static async launch({ extraArgs = [], wrap = [], preferences = null } = {}) {
     const profile = mkdtempSync(path.join(tmpdir(), 'mandate-chromium-'));
+    if (preferences) {
+      mkdirSync(path.join(profile, 'Default'));
+      writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+    }
     const args = [
       '--headless=new',
       '--no-sandbox',
