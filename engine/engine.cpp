@@ -184,6 +184,12 @@ void Engine::run_input() {
       case InputKind::text_submit:
         if (focused_field_ != nullptr) focused_field_->blur();
         break;
+      case InputKind::text_replace:
+        if (focused_field_ != nullptr) {
+          focused_field_->set_composition({});
+          focused_field_->set_text(e.text);
+        }
+        break;
     }
   }
 }

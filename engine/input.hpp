@@ -9,7 +9,19 @@
 
 namespace engine {
 
-enum class InputKind { pointer_down, pointer_up, pointer_move, back_key, text_input, text_editing, text_backspace, text_submit };
+// text_replace sets the whole committed text of the focused entry (a native input over it, as in the
+// browser, holds the text itself and hands over all of it at each change).
+enum class InputKind {
+  pointer_down,
+  pointer_up,
+  pointer_move,
+  back_key,
+  text_input,
+  text_editing,
+  text_backspace,
+  text_submit,
+  text_replace
+};
 
 struct InputEvent {
   InputKind kind;

@@ -108,8 +108,7 @@ Problem check_contents(sqlite3* db, bool* empty) {
   if (!quick || *quick != "ok") {
     return {Failure::damaged, "quick_check: " + quick.value_or("no answer")};
   }
-  const std::optional<std::string> objects =
-      single_text(db, "SELECT count(*) FROM sqlite_schema", &problem);
+  const std::optional<std::string> objects = single_text(db, "SELECT count(*) FROM sqlite_schema", &problem);
   if (problem.failure != Failure::none) return problem;
   const std::optional<std::string> app_id = single_text(db, "PRAGMA application_id", &problem);
   if (problem.failure != Failure::none) return problem;
@@ -136,7 +135,8 @@ Problem check_contents(sqlite3* db, bool* empty) {
     layout += sqlite3_column_int(columns.get(), 1) == 1 ? "* " : " ";
   }
   if (rc != SQLITE_DONE) return from_code(db, rc);
-  if (layout != "key* type value ") return {Failure::damaged, "wrong schema: the kv table is missing or has other columns"};
+  if (layout != "key* type value ")
+    return {Failure::damaged, "wrong schema: the kv table is missing or has other columns"};
   return {};
 }
 
@@ -155,8 +155,7 @@ struct Opened {
 
 // Reads every row into memory. A row that does not hold what its type says is skipped with a message
 // (it then reads as missing) and stays in the file until the game writes that key again.
-Problem load_values(sqlite3* db, const std::filesystem::path& file, MemoryStore* values,
-                    std::ostream& log) {
+Problem load_values(sqlite3* db, const std::filesystem::path& file, MemoryStore* values, std::ostream& log) {
   int rc = SQLITE_OK;
   Stmt rows = prepare(db, "SELECT key, type, value FROM kv", &rc);
   if (rc != SQLITE_OK) return from_code(db, rc);
@@ -194,12 +193,11 @@ Problem load_values(sqlite3* db, const std::filesystem::path& file, MemoryStore*
   return {};
 }
 
-Opened try_open(const std::filesystem::path& file, std::ostream& log) {
+Opened try_open(const std::filesystem::path& file, std::ostream& log, const StoreOptions& options) {
   Opened out;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   out.db.reset(raw);
   if (rc != SQLITE_OK) {
     out.problem = from_code(raw, rc);
@@ -207,6 +205,10 @@ Opened try_open(const std::filesystem::path& file, std::ostream& log) {
   }
   sqlite3* db = out.db.get();
   sqlite3_extended_result_codes(db, 1);
+  // Set before the first read, so that WAL mode keeps its index in this connection's memory and never
+  // needs shared memory (which a build without threads or a second process does not have anyway).
+  if (!options.background_checkpoints && !exec(db, "PRAGMA locking_mode = EXCLUSIVE", &out.problem))
+    return out;
   // Until the file has passed its checks, closing must leave it and its WAL exactly as they were:
   // SQLite would otherwise fold the WAL into a damaged file and delete it on close.
   set_keep_files_on_close(db, true);
@@ -220,7 +222,8 @@ Opened try_open(const std::filesystem::path& file, std::ostream& log) {
   const std::optional<std::string> mode = single_text(db, "PRAGMA journal_mode=WAL", &out.problem);
   if (out.problem.failure != Failure::none) return out;
   if (mode.value_or("") != "wal") {
-    out.problem = {Failure::unusable, "cannot switch the journal to WAL (got " + mode.value_or("nothing") + ")"};
+    out.problem = {Failure::unusable,
+                   "cannot switch the journal to WAL (got " + mode.value_or("nothing") + ")"};
     return out;
   }
   if (sqlite3_db_readonly(db, "main") == 1) {
@@ -230,8 +233,7 @@ Opened try_open(const std::filesystem::path& file, std::ostream& log) {
   if (empty) {
     const std::string script = std::string("BEGIN IMMEDIATE; ") + create_schema_sql +
                                "; PRAGMA application_id = " + std::to_string(save_application_id) +
-                               "; PRAGMA user_version = " + std::to_string(save_format_version) +
-                               "; COMMIT;";
+                               "; PRAGMA user_version = " + std::to_string(save_format_version) + "; COMMIT;";
     if (!exec(db, script.c_str(), &out.problem)) return out;
   }
   // In WAL mode NORMAL never leaves a damaged file and a commit survives a crash of the process; only
@@ -276,7 +278,9 @@ std::optional<std::filesystem::path> move_aside(const std::filesystem::path& fil
     suffix.append(stamp);
     if (n > 1) suffix.append("-").append(std::to_string(n));
     aside = with_suffix(file, suffix);
-    if (!path_taken(aside) && !path_taken(with_suffix(aside, "-wal")) && !path_taken(with_suffix(aside, "-shm"))) break;
+    if (!path_taken(aside) && !path_taken(with_suffix(aside, "-wal")) &&
+        !path_taken(with_suffix(aside, "-shm")))
+      break;
   }
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
@@ -313,7 +317,8 @@ struct SqliteStore::Statements {
   Stmt erase;
 };
 
-std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::ostream& log) {
+std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::ostream& log,
+                                         const StoreOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -325,7 +330,7 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
     return std::make_unique<MemoryStore>();
   }
   const std::filesystem::path file = dir / save_file_name;
-  Opened opened = try_open(file, log);
+  Opened opened = try_open(file, log, options);
   if (opened.problem.failure == Failure::damaged) {
     opened.db.reset();  // close before renaming, so no connection still holds the old file
     std::string error;
@@ -337,16 +342,16 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
       log_fallback(log, dir, "its save file is damaged");
       return std::make_unique<MemoryStore>();
     }
-    log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason
-        << "); it was moved aside to " << quoted(*aside)
-        << (companions ? " (with its -wal/-shm files)" : "") << " and a fresh save was started\n";
-    opened = try_open(file, log);
+    log << "save: " << quoted(file) << " is damaged (" << opened.problem.reason << "); it was moved aside to "
+        << quoted(*aside) << (companions ? " (with its -wal/-shm files)" : "")
+        << " and a fresh save was started\n";
+    opened = try_open(file, log, options);
   }
   if (opened.problem.failure != Failure::none) {
     log_fallback(log, dir, quoted(file) + ": " + opened.problem.reason);
     return std::make_unique<MemoryStore>();
   }
-  return std::make_unique<SqliteStore>(opened.db.release(), file, std::move(opened.values), log);
+  return std::make_unique<SqliteStore>(opened.db.release(), file, std::move(opened.values), log, options);
 }
 
 SaveCheck check_save_file(const std::filesystem::path& file) {
@@ -364,9 +369,14 @@ SaveCheck check_save_file(const std::filesystem::path& file) {
   return {true, "ok"};
 }
 
-SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore values, std::ostream& log)
-    : db_(db), statements_(std::make_unique<Statements>()), file_(std::move(file)),
-      values_(std::move(values)), log_(log) {
+SqliteStore::SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore values, std::ostream& log,
+                         const StoreOptions& options)
+    : db_(db),
+      statements_(std::make_unique<Statements>()),
+      file_(std::move(file)),
+      values_(std::move(values)),
+      log_(log),
+      background_checkpoints_(options.background_checkpoints) {
   int rc = SQLITE_OK;
   // The statements were all checked against this schema in the open, so only a full memory fails here;
   // a missing statement then makes every flush fail and report, but reads keep working.
@@ -425,9 +435,7 @@ void SqliteStore::set_int(std::string_view key, int value) { write(key, value); 
 
 void SqliteStore::set_float(std::string_view key, float value) { write(key, value); }
 
-void SqliteStore::set_string(std::string_view key, std::string_view value) {
-  write(key, std::string(value));
-}
+void SqliteStore::set_string(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
 void SqliteStore::remove(std::string_view key) {
   if (!values_.has(key)) return;
@@ -494,9 +502,8 @@ bool SqliteStore::flush() {
   }
   if (!ok) {
     if (!write_failing_) {
-      log_ << "save: could not write " << quoted(file_) << " (" << failed_at << ": "
-           << sqlite3_errstr(rc) << "); " << dirty_.size()
-           << " change(s) are kept in memory and tried again every tick\n";
+      log_ << "save: could not write " << quoted(file_) << " (" << failed_at << ": " << sqlite3_errstr(rc)
+           << "); " << dirty_.size() << " change(s) are kept in memory and tried again every tick\n";
       write_failing_ = true;
     }
     return false;
@@ -509,6 +516,7 @@ bool SqliteStore::flush() {
     write_failing_ = false;
   }
   dirty_.clear();
+  notify_committed();
   return true;
 }
 
@@ -518,6 +526,10 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::request_checkpoint() {
+  if (!background_checkpoints_) {
+    checkpoint_on_this_thread();
+    return;
+  }
   std::string error;
   {
     std::lock_guard lock(mutex_);
@@ -527,6 +539,18 @@ void SqliteStore::request_checkpoint() {
   }
   wake_.notify_all();
   if (!error.empty()) log_ << "save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
+}
+
+// Without a thread the WAL is folded back in one go: nothing else writes meanwhile, and the WAL of a
+// few scenes' play is small. Truncating it keeps the file (and the copy kept elsewhere) small too.
+void SqliteStore::checkpoint_on_this_thread() {
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    log_ << "save: checkpoint of " << quoted(file_) << " failed (" << sqlite3_errmsg(db_) << ")\n";
+    return;
+  }
+  wal_frames_ = 0;
+  notify_committed();
 }
 
 void SqliteStore::wait_for_checkpoint() {

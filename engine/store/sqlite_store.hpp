@@ -67,13 +67,15 @@ class SqliteStore final : public Store {
   std::size_t pending() const { return dirty_.size(); }
 
   // Takes over an open connection whose file has passed the checks (see open_sqlite_store).
-  SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore values, std::ostream& log);
+  SqliteStore(sqlite3* db, std::filesystem::path file, MemoryStore values, std::ostream& log,
+              const StoreOptions& options = {});
 
  private:
   void write(std::string_view key, StoreValue value);
   bool flush();
   void request_checkpoint();
   void checkpoint_worker();
+  void checkpoint_on_this_thread();
 
   // WAL length (in pages) past which a commit asks for a background checkpoint by itself.
   static constexpr int wal_frames_limit = 4096;
@@ -84,8 +86,10 @@ class SqliteStore final : public Store {
   MemoryStore values_;
   std::unordered_set<std::string, StoreKeyHash, std::equal_to<>> dirty_;
   std::ostream& log_;
+  bool background_checkpoints_ = true;
   bool write_failing_ = false;
-  int wal_frames_ = 0;  // pages in the WAL after the last commit  // a failure has been reported and no write has succeeded since
+  int wal_frames_ = 0;  // pages in the WAL after the last commit  // a failure has been reported and no write
+                        // has succeeded since
 
   // The checkpoint thread, started by the first checkpoint.
   std::thread worker_;

@@ -68,15 +68,21 @@ void patch_header(const fs::path& path, std::streamoff offset, std::uint32_t val
 }
 
 TEST_F(StoreTest, EachTypeSurvivesReopeningTheFile) {
-  const std::vector<std::pair<std::string, int>> ints = {
-      {"zero", 0}, {"negative", -500}, {"min", std::numeric_limits<int>::min()},
-      {"max", std::numeric_limits<int>::max()}};
+  const std::vector<std::pair<std::string, int>> ints = {{"zero", 0},
+                                                         {"negative", -500},
+                                                         {"min", std::numeric_limits<int>::min()},
+                                                         {"max", std::numeric_limits<int>::max()}};
   const std::vector<std::pair<std::string, float>> floats = {
-      {"tenth", 0.1f}, {"popularity_3", 30.0f}, {"tiny", 1e-30f}, {"negative_f", -2.5f},
+      {"tenth", 0.1f},
+      {"popularity_3", 30.0f},
+      {"tiny", 1e-30f},
+      {"negative_f", -2.5f},
       {"infinite", std::numeric_limits<float>::infinity()}};
-  const std::vector<std::pair<std::string, std::string>> strings = {
-      {"empty", ""}, {"president_name_0", "Kim"}, {"korean", "대통령 김철수"},
-      {"with_nul", std::string("a\0b", 3)}, {"long", std::string(5000, 'x')}};
+  const std::vector<std::pair<std::string, std::string>> strings = {{"empty", ""},
+                                                                    {"president_name_0", "Kim"},
+                                                                    {"korean", "대통령 김철수"},
+                                                                    {"with_nul", std::string("a\0b", 3)},
+                                                                    {"long", std::string(5000, 'x')}};
   {
     auto store = open();
     for (const auto& [key, value] : ints) store->set_int(key, value);
@@ -121,7 +127,8 @@ TEST_F(StoreTest, ValueReadWithAnotherTypeReadsAsMissing) {
   EXPECT_EQ(store->get_int("president_name_2", -1), -1);
   EXPECT_EQ(store->get_int("changed", -1), -1);
   EXPECT_EQ(store->get_string("changed"), "now a text");
-  for (const char* key : {"money_2", "stamina_2", "president_name_2", "changed"}) EXPECT_TRUE(store->has(key)) << key;
+  for (const char* key : {"money_2", "stamina_2", "president_name_2", "changed"})
+    EXPECT_TRUE(store->has(key)) << key;
 }
 
 TEST_F(StoreTest, RemoveDeletesOnlyThatKeyAndLastChangeOfATickWins) {
@@ -217,6 +224,63 @@ TEST_F(StoreTest, CheckpointFoldsTheWalIntoTheDatabase) {
   EXPECT_EQ(open()->get_int("after"), 1);
 }
 
+// The browser copies the save folder to its own storage when told that a commit happened: once per
+// tick that changed something, never for a tick that changed nothing.
+TEST_F(StoreTest, CommitListenerHearsEachTickThatWroteAndNoOther) {
+  auto store = open();
+  int commits = 0;
+  store->set_commit_listener([&] { ++commits; });
+  store->end_of_tick();
+  EXPECT_EQ(commits, 0);
+  store->set_int("money_3", 10);
+  store->set_int("power_3", 20);
+  store->end_of_tick();
+  EXPECT_EQ(commits, 1);
+  store->set_int("money_3", 10);  // the same value: nothing to write
+  store->end_of_tick();
+  EXPECT_EQ(commits, 1);
+  store->remove("power_3");
+  store->end_of_tick();
+  EXPECT_EQ(commits, 2);
+}
+
+// Without threads (the browser) the WAL is folded back on the calling thread, and the exclusive lock
+// keeps the WAL index in memory: the folder holds only the database and its WAL.
+TEST_F(StoreTest, WithoutThreadsCheckpointRunsInPlaceAndNoShmFileIsMade) {
+  engine::StoreOptions options;
+  options.background_checkpoints = false;
+  auto store = engine::open_sqlite_store(dir_, log_, options);
+  ASSERT_NE(dynamic_cast<engine::SqliteStore*>(store.get()), nullptr);
+  int commits = 0;
+  store->set_commit_listener([&] { ++commits; });
+  for (int i = 0; i < 20; ++i) {
+    store->set_int("month_" + std::to_string(i % 12), i);
+    store->end_of_tick();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "save.db-shm"));
+  store->set_string("president_name_2", "김정");  // pending: the checkpoint commits it first
+  const int before = commits;
+  store->checkpoint();
+  EXPECT_GT(commits, before);
+  EXPECT_TRUE(!fs::exists(dir_ / "save.db-wal") || fs::file_size(dir_ / "save.db-wal") == 0);
+
+  const fs::path copy = dir_ / "copy";
+  fs::create_directory(copy);
+  fs::copy_file(save(), copy / "save.db");
+  auto copied = open(copy);
+  EXPECT_EQ(copied->get_int("month_7"), 19);
+  EXPECT_EQ(copied->get_string("president_name_2"), "김정");
+
+  store->set_int("after", 1);
+  store->end_of_tick();
+  store.reset();
+  EXPECT_FALSE(fs::exists(dir_ / "save.db-shm"));
+  auto reopened = engine::open_sqlite_store(dir_, log_, options);
+  EXPECT_EQ(reopened->get_int("after"), 1);
+  EXPECT_EQ(reopened->get_int("month_11"), 11);
+  EXPECT_EQ(log_.str(), "");
+}
+
 struct DamageCase {
   const char* name;
   void (*damage)(const fs::path& save);
@@ -227,7 +291,8 @@ struct DamageCase {
 void write_full_save(const fs::path& dir) {
   std::ostringstream ignored;
   auto store = engine::open_sqlite_store(dir, ignored);
-  for (int i = 0; i < 400; ++i) store->set_string("name_" + std::to_string(i), std::string(100, 'a' + i % 26));
+  for (int i = 0; i < 400; ++i)
+    store->set_string("name_" + std::to_string(i), std::string(100, 'a' + i % 26));
   store->end_of_tick();
 }
 

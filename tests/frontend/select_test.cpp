@@ -265,6 +265,39 @@ TEST_F(SelectTest, AnEntryLeftEmptyShowsTheDefaultAgain) {
   EXPECT_FALSE(store().has("president_name_2"));
 }
 
+// A native input over the entry (the browser's) holds the text itself and hands over its whole value
+// at each change; before a touch elsewhere it hands over what it holds with the composed syllable
+// committed, so Start saves the name as the player saw it.
+TEST_F(SelectTest, AnInputOverTheEntryHandsOverItsWholeValueAndStartKeepsTheComposedSyllable) {
+  store().set_int("president_lock_2", 1);
+  open_selection();
+  ASSERT_EQ(tap("2_Cindral"), "ok");
+  step();
+  ASSERT_EQ(tap("2_naming"), "ok");
+  auto replace = [&](const std::string& text) {
+    engine().input().push({engine::InputKind::text_replace, {}, text});
+  };
+  replace("김정");
+  engine().input().push({engine::InputKind::text_editing, {}, "으"});
+  step();
+  EXPECT_EQ(name_entry().text(), "김정");
+  EXPECT_EQ(name_entry().composition(), "으");
+  replace("김");  // deleted in the input: the whole value replaces the text and the composition
+  step();
+  EXPECT_EQ(name_entry().text(), "김");
+  EXPECT_EQ(name_entry().composition(), "");
+  replace("김정은가나다라마바사");  // ten syllables: the entry keeps nine
+  step();
+  EXPECT_EQ(name_entry().text(), "김정은가나다라마바");
+  replace("김정은");
+  engine().input().push({engine::InputKind::text_editing, {}, "ㅎ"});
+  step();
+  replace("김정은ㅎ");  // the page's commit, queued before the touch on Start
+  ASSERT_EQ(tap("2_explain/4_start"), "ok");
+  EXPECT_FALSE(name_entry().focused());
+  EXPECT_EQ(store().get_string("president_name_2"), "김정은ㅎ");
+}
+
 TEST_F(SelectTest, ContinueResumesTheSavedValuesIncludingLuck) {
   save_term(5, 23, 55.5f, -320);
   store().set_int("economic_power_5", 6);
