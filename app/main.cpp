@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
     mandate::GlobalFields fields;
     engine::Driver driver(eng, fields);
     driver.draw_each_command = !flags->headless;
-    driver.run(std::cin, std::cout);
+    engine::run_driver(eng, driver, platform.get());
     return 0;
   }
   if (flags->headless || !platform) {

@@ -50,15 +50,30 @@ std::shared_ptr<AsyncLoad> Scenes::load_async(const std::string& name) {
   AsyncLoad* raw = load.get();
   Renderer& renderer = engine_.renderer();
   std::vector<std::string> pictures = si->pictures;
+#ifdef __EMSCRIPTEN__
+  raw->deferred_pictures_ = std::move(pictures);
+  raw->requested_tick_ = engine_.clock().tick();
+  (void)renderer;
+#else
   raw->worker_ = std::thread([raw, &renderer, pictures = std::move(pictures)] {
     renderer.prepare_pictures(pictures, [raw](float f) { raw->prepared_.store(f < 0 ? 0 : f > 1 ? 1 : f); });
     raw->prepared_.store(1.0f);
     raw->ready_.store(true);
   });
+#endif
   return load;
 }
 
 bool Scenes::apply_pending() {
+  if (async_ && async_->requested_tick_ >= 0 && !async_->ready_.load() &&
+      (wait_for_background_loads || engine_.clock().tick() > async_->requested_tick_)) {
+    AsyncLoad* raw = async_.get();
+    engine_.renderer().prepare_pictures(raw->deferred_pictures_,
+                                        [raw](float f) { raw->prepared_.store(f < 0 ? 0 : f > 1 ? 1 : f); });
+    raw->deferred_pictures_.clear();
+    raw->prepared_.store(1.0f);
+    raw->ready_.store(true);
+  }
   if (async_ && wait_for_background_loads && !async_->ready_.load() && async_->worker_.joinable()) {
     async_->worker_.join();
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,10 @@ class AsyncLoad {
   std::atomic<bool> ready_{false};
   bool done_ = false;
   std::thread worker_;
+  // Without threads (the browser) the pictures are prepared in a frame of their own instead: the tick
+  // after the request, so that the screen asking for the load is drawn first.
+  std::vector<std::string> deferred_pictures_;
+  std::int64_t requested_tick_ = -1;
 };
 
 class Scenes {

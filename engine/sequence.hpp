@@ -10,10 +10,11 @@
 // A sequence may `co_await` another Sequence, which then runs inline until it finishes.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/coroutine.hpp"
 
 namespace engine {
 

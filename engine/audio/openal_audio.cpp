@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/assets.hpp"
+#include "engine/audio/synth.hpp"
 #include "engine/audio/wav.hpp"
 #include "engine/log.hpp"
 
@@ -36,6 +37,23 @@ std::filesystem::path clip_path(const std::filesystem::path& dir, const std::str
 }
 
 namespace {
+
+// A clip as the device takes it. The desktop reads the WAV file the build rendered; the page carries
+// no WAV files (they would be twice its whole download) and renders a clip from its score the first
+// time it plays, at half the desktop's rate, which halves that pause and is ample for these tones.
+WavClip load_clip(const std::filesystem::path& wav_path) {
+#ifdef __EMSCRIPTEN__
+  std::filesystem::path score = wav_path;
+  score.replace_extension(".score");
+  try {
+    return synth::render(synth::load_score(score), synth::kSampleRate / 2);
+  } catch (const synth::ScoreError& e) {
+    throw AssetError(e.what());
+  }
+#else
+  return load_wav(wav_path);
+#endif
+}
 
 class OpenALAudio final : public AudioBackend {
  public:
@@ -157,7 +175,7 @@ class OpenALAudio final : public AudioBackend {
       log_error("audio: '" + name + "' is not a clip name (lower-case words such as music/main_theme)");
     } else {
       try {
-        const WavClip wav = load_wav(path);
+        const WavClip wav = load_clip(path);
         alGetError();
         alGenBuffers(1, &clip.buffer);
         alBufferData(clip.buffer, wav.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav.samples.data(),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <numbers>
@@ -97,8 +98,17 @@ class Parser {
     float v = 0;
     const char* first = text.data();
     const char* last = first + text.size();
+#ifdef __EMSCRIPTEN__
+    // The web build's libc++ has no floating-point from_chars; strtof in the C locale (the game never
+    // changes it) reads the same numbers. A leading '+' or space, which strtof would take, is refused.
+    char* end = nullptr;
+    if (!text.empty() && text.front() != '+' && text.front() != ' ') v = std::strtof(first, &end);
+    const bool ok = end == last;
+#else
     auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || ptr != last || !std::isfinite(v)) fail(what + " '" + text + "' is not a number");
+    const bool ok = ec == std::errc() && ptr == last;
+#endif
+    if (!ok || !std::isfinite(v)) fail(what + " '" + text + "' is not a number");
     if (v < lo || v > hi) {
       std::ostringstream m;
       m << what << ' ' << text << " is out of range (" << lo << " to " << hi << ")";

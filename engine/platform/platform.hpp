@@ -1,6 +1,7 @@
 // The window (or headless surface), its events and its clock: what the real-time loop runs on.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,10 @@ namespace engine {
 class Engine;
 
 struct PlatformOptions {
-  bool headless = false;    // no window: draw into an off-screen software surface
+  bool headless = false;  // no window: draw into an off-screen software surface
   bool fullscreen = false;
   std::string title = "Mandate";
-  std::string language;     // `--lang`: replaces the system language when not empty
+  std::string language;  // `--lang`: replaces the system language when not empty
 };
 
 class Platform {
@@ -35,9 +36,38 @@ class Platform {
 // The SDL2 platform; nullptr with `error` set when SDL cannot start (no display for a window).
 std::unique_ptr<Platform> create_sdl_platform(const PlatformOptions& options, std::string& error);
 
-// Runs the game in real time: fixed 60 Hz logic ticks from an accumulator with a cap on catch-up
-// ticks, drawing the latest state once per display frame, until the engine asks to quit or the
-// window closes.
+// One display frame of the real-time loop: fixed 60 Hz logic ticks from an accumulator with a cap on
+// catch-up ticks, then a draw of the latest state. The desktop calls it in its own loop and sleeps
+// between frames; the browser calls it from its animation frame. Both run the same steps, so no tick
+// is skipped or doubled on either.
+class RealtimeLoop {
+ public:
+  RealtimeLoop(Engine& engine, Platform& platform);
+  // Runs one frame; false once the game should stop (the engine asked to quit, the window closed).
+  bool frame();
+  // When the next frame is due on the platform's clock (the desktop sleeps until then).
+  double next_frame_s() const { return next_frame_s_; }
+  // Ticks run since the loop started.
+  std::int64_t ticks() const { return ticks_; }
+
+ private:
+  Engine& engine_;
+  Platform& platform_;
+  double last_ = 0.0;
+  double acc_ = 0.0;
+  double next_frame_s_ = 0.0;
+  std::int64_t ticks_ = 0;
+  bool drawn_ = false;
+};
+
+// Runs the game in real time until the engine asks to quit or the window closes. On the web it hands
+// the frames to the browser and returns only when the game is over.
 void run_realtime(Engine& engine, Platform& platform);
+
+class Driver;
+
+// Serves the driver protocol: on the desktop from standard input to standard output until `quit` or
+// the end of the input; in a browser through the page's mandateDrive(line).
+void run_driver(Engine& engine, Driver& driver, Platform* platform);
 
 }  // namespace engine

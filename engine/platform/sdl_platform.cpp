@@ -125,7 +125,13 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Device> create_device() override { return std::make_unique<SdlDevice>(ctx_, options_.language); }
 
   bool pump_events(Engine& engine) override;
+#ifdef __EMSCRIPTEN__
+  // In a browser only a hidden page pauses: a page loses the focus to its own address bar, an
+  // on-screen keyboard or the developer tools while it is still in front of the player.
+  bool suspended() const override { return minimised_; }
+#else
   bool suspended() const override { return minimised_ || focus_lost_; }
+#endif
   double now_s() const override { return static_cast<double>(SDL_GetPerformanceCounter()) / freq_; }
   void wait_until(double t_s) override {
     const double left = t_s - now_s();
