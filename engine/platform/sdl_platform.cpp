@@ -238,6 +238,11 @@ bool SdlPlatform::pump_events(Engine& engine) {
         SDL_free(e.editExt.text);
         if (typing) in.push({InputKind::text_editing, {}, composition_});
         break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        // The device's textures are gone; the caches make them again as they are drawn.
+        engine.renderer().device_restored();
+        break;
       case SDL_MOUSEBUTTONDOWN:
         // A finger also produces emulated mouse events; the finger events below stand for it.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_down_) break;

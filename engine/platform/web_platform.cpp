@@ -12,6 +12,7 @@
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/platform/web_services.hpp"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ struct WebGame {
   Engine* engine = nullptr;
   Platform* platform = nullptr;
   std::unique_ptr<RealtimeLoop> loop;
+  std::unique_ptr<WebServices> services;  // saves to IndexedDB, the name entry's input, WebGL restore
   Driver* driver = nullptr;
   std::string answer;  // the last driver answer, handed to the page as a C string
   bool announced = false;
@@ -54,6 +56,7 @@ void realtime_frame(void*) {
     finish();
     return;
   }
+  g.services->frame();
   announce_first_frame();
 }
 
@@ -80,6 +83,7 @@ void run_realtime(Engine& engine, Platform& platform) {
   g.engine = &engine;
   g.platform = &platform;
   g.loop = std::make_unique<RealtimeLoop>(engine, platform);
+  g.services = std::make_unique<WebServices>(engine);
   // 0 frames a second: the browser's animation frame paces the loop; the loop keeps its own 60 Hz
   // tick clock inside it, so a 120 Hz screen draws every other frame and a slow one catches up.
   emscripten_set_main_loop_arg(realtime_frame, nullptr, 0, 1);
@@ -90,6 +94,7 @@ void run_driver(Engine& engine, Driver& driver, Platform* platform) {
   g.engine = &engine;
   g.platform = platform;
   g.driver = &driver;
+  g.services = std::make_unique<WebServices>(engine);
   emscripten_set_main_loop_arg(driver_frame, nullptr, 0, 1);
 }
 

@@ -28,6 +28,12 @@ class Renderer {
   virtual Vec2 picture_size(std::string_view picture) = 0;
   // A new scene has replaced the old one: what the next frame does not draw may be let go.
   virtual void scene_changed() {}
+  // The drawing device has lost everything it held (the browser took the WebGL context away): nothing
+  // is drawn until it is restored, so no picture is taken for missing meanwhile.
+  virtual void device_lost() {}
+  // The device is back and empty (a WebGL context given back, or SDL's device reset): every texture is
+  // made again as it is next drawn; the game's state is untouched.
+  virtual void device_restored() {}
 };
 
 class NullRenderer final : public Renderer {

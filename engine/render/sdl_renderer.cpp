@@ -77,6 +77,7 @@ struct SdlRenderer::Impl {
   int pending_frames = 0;
   std::uint64_t frame = 0;
   bool drawn = false;
+  bool device_lost = false;  // nothing is drawn until the device is restored
 
   SDL_Renderer* r() const { return ctx->renderer; }
 
@@ -311,7 +312,31 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::scene_changed() { impl_->evict_after_frame = true; }
 
+void SdlRenderer::device_lost() {
+  impl_->device_lost = true;
+  impl_->texts.clear();
+  impl_->pictures.drop_textures();
+}
+
+void SdlRenderer::device_restored() {
+  Impl& m = *impl_;
+  m.texts.clear();
+  m.pictures.drop_textures();
+  if (m.device_lost && m.ctx->window != nullptr && m.ctx->renderer != nullptr) {
+    // A lost WebGL context comes back without SDL's shaders and buffers either, so SDL's renderer is
+    // made anew on the same window, with the same kind as before.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m.ctx->renderer, &info);
+    const Uint32 flags = info.flags & (SDL_RENDERER_SOFTWARE | SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_DestroyRenderer(m.ctx->renderer);
+    m.ctx->renderer = SDL_CreateRenderer(m.ctx->window, -1, flags);
+    if (m.ctx->renderer == nullptr) m.ctx->renderer = SDL_CreateRenderer(m.ctx->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  m.device_lost = false;
+}
+
 void SdlRenderer::draw(const Engine& engine) {
+  if (impl_->device_lost || impl_->r() == nullptr) return;
   impl_->build(engine);
   impl_->submit();
   SDL_RenderPresent(impl_->r());

@@ -26,9 +26,9 @@ struct RenderOptions {
 
 struct RenderStats {
   std::uint64_t frames = 0;
-  std::uint64_t text_renders = 0;          // text blocks rasterised by SDL2_ttf
+  std::uint64_t text_renders = 0;  // text blocks rasterised by SDL2_ttf
   std::uint64_t picture_rasterisations = 0;
-  std::uint64_t quads = 0;                 // quads sent to SDL in the last frame
+  std::uint64_t quads = 0;  // quads sent to SDL in the last frame
   std::size_t text_cache_entries = 0;
 };
 
@@ -44,6 +44,8 @@ class SdlRenderer final : public Renderer {
                         const std::function<void(float)>& progress) override;
   Vec2 picture_size(std::string_view picture) override;
   void scene_changed() override;
+  void device_lost() override;
+  void device_restored() override;
 
   RenderStats stats() const;
   // The last drawn frame as 720 x 1280 pixels 0xRRGGBBAA, row by row from the top.

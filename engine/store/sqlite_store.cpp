@@ -526,6 +526,7 @@ void SqliteStore::checkpoint() {
 }
 
 void SqliteStore::request_checkpoint() {
+  // Without threads (the browser build, see StoreOptions) the WAL is folded back right here.
   if (!background_checkpoints_) {
     checkpoint_on_this_thread();
     return;

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets.hpp"
@@ -144,7 +144,9 @@ TEST_F(RenderSdl, HeadlessScreenshotShowsSpritesPicturesAndText) {
   unsigned char head[24] = {};
   in.read(reinterpret_cast<char*>(head), sizeof head);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
-  const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  const auto be32 = [&](int at) {
+    return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+  };
   EXPECT_EQ(be32(16), 720);
   EXPECT_EQ(be32(20), 1280);
 }
@@ -173,15 +175,38 @@ TEST_F(RenderSdl, WindowDrawsTheSamePictureAsHeadless) {
   }
 }
 
+// A lost drawing device (the browser's WebGL context) draws nothing, and once it is back every picture
+// and text is made again: the frame after comes out as before, the game untouched.
+TEST_F(RenderSdl, ARestoredDeviceDrawsTheSameFrameAgain) {
+  auto e = make_engine();
+  ASSERT_NE(e, nullptr);
+  build_scene(*e);
+  e->draw();
+  std::vector<std::uint32_t> before, after;
+  std::string error;
+  ASSERT_TRUE(sdl->read_canvas(before, error)) << error;
+  const RenderStats first = sdl->stats();
+
+  sdl->device_lost();
+  e->draw();
+  EXPECT_EQ(sdl->stats().frames, first.frames);
+  sdl->device_restored();
+  e->draw();
+  ASSERT_TRUE(sdl->read_canvas(after, error)) << error;
+  EXPECT_EQ(sdl->stats().frames, first.frames + 1);
+  EXPECT_GT(sdl->stats().text_renders, first.text_renders);  // made again, not drawn from dead textures
+  EXPECT_EQ(after, before);
+}
+
 TEST_F(RenderSdl, BadPicturesNameTheirFileInStrictMode) {
   struct Case {
     const char* picture;
     const char* says;
   };
-  for (const Case& c : {Case{"no_such_picture", "no_such_picture.svg is missing"},
-                        Case{"broken", "broken.svg is not a valid SVG"},
-                        Case{"not_svg", "not_svg.svg is not a valid SVG"},
-                        Case{"../outside", "not a valid picture name"}}) {
+  for (const Case& c :
+       {Case{"no_such_picture", "no_such_picture.svg is missing"},
+        Case{"broken", "broken.svg is not a valid SVG"}, Case{"not_svg", "not_svg.svg is not a valid SVG"},
+        Case{"../outside", "not a valid picture name"}}) {
     auto e = make_engine();
     ASSERT_NE(e, nullptr);
     e->scene_root().add_child("bad").add_component<Sprite>(c.picture);
@@ -242,12 +267,26 @@ TEST_F(RenderSdl, TextIsRenderedAgainOnlyWhenTextSizeOrWeightChange) {
   const std::vector<Step> steps = {
       {"first draw", [] {}, 1},
       {"unchanged", [] {}, 0},
-      {"colour", [&] { l.color = {1, 0, 0, 1}; }, 0},
-      {"moved", [&] { l.object().set_local_position({1, 1, 0}); }, 0},
+      {"colour",
+       [&] {
+         l.color = {1, 0, 0, 1};
+       },
+       0},
+      {"moved",
+       [&] {
+         l.object().set_local_position({1, 1, 0});
+       },
+       0},
       {"text", [&] { l.text = "점수 11"; }, 1},
       {"size", [&] { l.font_px = 44.0f; }, 1},
       {"bold", [&] { l.bold = true; }, 1},
-      {"back to an earlier look", [&] { l.font_px = 40.0f; l.bold = false; l.text = "점수 10"; }, 0},
+      {"back to an earlier look",
+       [&] {
+         l.font_px = 40.0f;
+         l.bold = false;
+         l.text = "점수 10";
+       },
+       0},
   };
   for (const Step& s : steps) {
     const auto before = sdl->stats().text_renders;
@@ -307,7 +346,7 @@ TEST_F(RenderSdl, AnOpaquePictureCopiedPlainlyStillBlendsWhereItIsSeeThrough) {
   Object& backdrop = root.add_child("backdrop");
   backdrop.set_local_position({0, 0, 10});
   backdrop.add_component<Sprite>("", Vec2{7.2f, 12.8f});  // white
-  Object& plain = root.add_child("plain");  // copied without blending: exact colours
+  Object& plain = root.add_child("plain");                // copied without blending: exact colours
   plain.set_local_position({-1.5f, 0, 0});
   plain.add_component<Sprite>("halves");
   Object& faded = root.add_child("faded");  // the same picture at half opacity must still blend
