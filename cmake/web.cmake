@@ -32,3 +32,12 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${_w}/include
 
 # One thread: background loads and checkpoints run in the frame on the web.
 add_library(Threads::Threads INTERFACE IMPORTED)
+
+# Its libc++ has only <experimental/coroutine> (engine/coroutine.hpp), which clang 14 takes with a
+# note that the experimental names will go in LLVM 15.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# A sequence that awaits another hands over to it with a tail call (the coroutine's symmetric
+# transfer), which WebAssembly has as its tail-call feature (in every current browser).
+add_compile_options(-mtail-call)
+add_link_options(-mtail-call)

@@ -28,7 +28,7 @@ case "$port" in ''|*[!0-9]*) echo "play-web.sh: --port needs a whole number, not
 web=$root/build/web
 src=$web/src
 prefix=$web/prefix
-jobs=$(nproc)
+jobs=${MANDATE_WEB_JOBS:-$(nproc)}
 # Progress goes to standard error: with --no-serve the last line of standard output is the page folder.
 say() { echo "play-web: $*" >&2; }
 

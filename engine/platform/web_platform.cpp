@@ -5,6 +5,7 @@
 // canvas and turns the browser's back button into the back key.
 #include <SDL2/SDL.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <memory>
 #include <string>
