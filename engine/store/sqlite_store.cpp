@@ -357,8 +357,8 @@ std::unique_ptr<Store> open_sqlite_store(const std::filesystem::path& dir, std::
       return std::make_unique<MemoryStore>();
     }
     log << "warning: save: " << quoted(file) << " is damaged (" << opened.problem.reason
-        << "); it was moved aside to " << quoted(*aside)
-        << (companions ? " (with its -wal/-shm files)" : "") << " and a fresh save was started\n";
+        << "); it was moved aside to " << quoted(*aside) << (companions ? " (with its -wal/-shm files)" : "")
+        << " and a fresh save was started\n";
     opened = try_open(file, log);
   }
   if (opened.problem.failure != Failure::none) {
@@ -545,7 +545,8 @@ void SqliteStore::request_checkpoint() {
     checkpoint_requested_ = true;
   }
   wake_.notify_all();
-  if (!error.empty()) log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
+  if (!error.empty())
+    log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
 }
 
 void SqliteStore::wait_for_checkpoint() {
