@@ -21,13 +21,18 @@ struct ScenePlay {
   std::string scene;
   std::string error;
   long ticks = 0;
+  bool office = false;
+  // The minigame's time bar, found once before the timed loop (a look-up by path every tick cost more
+  // than most scenes' own tick); held by id, so a scene that ends anyway leaves no dangling pointer.
+  engine::ObjectId timebar = 0;
+  int minigamenum = 0;
+  int round_ticks = 0;  // ticks since the scene was entered
 
   // `warm_up_ticks` run before the caller measures (past the intro, the cover and the month's drift).
   ScenePlay(std::string name, int minigame, bool drawn, int warm_up_ticks = 600,
             const engine::RenderOptions& options = {})
       : scene(std::move(name)) {
-    using GlobalMember::Global;
-    Global::reset();
+    GlobalMember::Global::reset();
     engine::Backends b = engine::null_backends();
     if (drawn) {
       auto r = engine::create_offscreen_renderer(options, error);
@@ -36,6 +41,17 @@ struct ScenePlay {
       b.renderer = std::move(r);
     }
     engine = std::make_unique<engine::Engine>(std::move(b), 5);
+    mandate::install_game(*engine);
+    engine->scenes().wait_for_background_loads = true;
+    office = scene == mandate::scene::ingame;
+    minigamenum = minigame < 0 ? 0 : minigame;
+    enter(warm_up_ticks);
+  }
+
+  // A term in month 14 with 50 of each statistic, and the scene loaded afresh and played for
+  // `warm_up_ticks`.
+  void enter(int warm_up_ticks = 600) {
+    using GlobalMember::Global;
     engine::Store& store = engine->store();
     store.set_int("tutorial", 1);
     store.set_int("review", 1);
@@ -50,23 +66,26 @@ struct ScenePlay {
     Global::popularity = Global::power = Global::diplomacy = 50.0f;
     Global::stamina = 5.0f;
     Global::balloonstate = -1;
-    Global::minigamenum = minigame < 0 ? 0 : minigame;
-    mandate::install_game(*engine);
-    engine->scenes().wait_for_background_loads = true;
+    Global::minigamenum = minigamenum;
     engine->scenes().load(scene);
+    engine->tick();  // the switch
+    timebar = 0;
+    if (engine::Object* bar = engine->find("MiniGameTimebar")) timebar = bar->id();
     for (int i = 0; i < warm_up_ticks; ++i) tick();
+    round_ticks = warm_up_ticks;
   }
 
   void tick() {
     using GlobalMember::Global;
-    if (engine::Object* bar = engine->find("MiniGameTimebar")) {
-      auto* t = bar->get_component<mandate::MiniGameTimebar>();
-      if (t != nullptr && t->timevalue < 300.0f) t->timevalue = 2400.0f;
+    // Kept full every tick: two failures in one tick (two microphones reaching the leader together in
+    // the news conference) took a bar refilled only below 300 frames past its end.
+    if (engine::Object* bar = engine->object_by_id(timebar)) {
+      if (auto* t = bar->get_component<mandate::MiniGameTimebar>()) t->timevalue = 2400.0f;
     }
     engine->tick();
     ++ticks;
     // A popup that pauses the office (an event, a downfall) is closed, so the scene keeps moving.
-    if (scene == mandate::scene::ingame && Global::balloonstate != -1) {
+    if (office && Global::balloonstate != -1) {
       Global::balloonstate = -1;
       engine->set_time_scale(1.0f);
     }

@@ -16,9 +16,21 @@ namespace {
 
 using bench_support::ScenePlay;
 
+// A minigame round lasts 40 s: kept going far longer, some scenes leave the play a player sees (the
+// welfare's people come ever faster, every tick after a minute, and the fallen ones pile up). So each
+// minigame is entered afresh, untimed, after 40 s, and the figure is a tick between 10 s and 40 s.
+constexpr int kRoundTicks = 40 * 60;
+
 void tick_bench(benchmark::State& state, std::string scene, int minigame) {
   ScenePlay play(scene, minigame, false);
-  for (auto _ : state) play.tick();
+  for (auto _ : state) {
+    play.tick();
+    if (!play.office && ++play.round_ticks >= kRoundTicks) {
+      state.PauseTiming();
+      play.enter();
+      state.ResumeTiming();
+    }
+  }
   if (play.engine->scenes().active_name() != scene) state.SkipWithError("the scene ended during the run");
 }
 

@@ -276,7 +276,8 @@ std::string read_leader_name(const engine::Store& store, std::string_view key) {
       engine::utf8::drop_controls(engine::utf8::sanitize(stored)), kNameMaxChars);
   if (name != stored) {
     engine::log_warning("save: name \"" + std::string(key) + "\" (" + std::to_string(stored.size()) +
-                        " bytes) is not a name the entry could have made; using \"" + name + "\"");
+                        " bytes) is longer than " + std::to_string(kNameMaxChars) +
+                        " characters or holds control characters; shown as \"" + name + "\"");
   }
   return name;
 }

@@ -559,7 +559,8 @@ void SqliteStore::request_checkpoint() {
     checkpoint_requested_ = true;
   }
   wake_.notify_all();
-  if (!error.empty()) log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
+  if (!error.empty())
+    log_ << "warning: save: checkpoint of " << quoted(file_) << " failed (" << error << ")\n";
 }
 
 // Without a thread the WAL is folded back in one go: nothing else writes meanwhile, and the WAL of a

@@ -329,7 +329,8 @@ TEST_F(GameServiceFixture, SignInAnswersFromTheTickAndOfflineKeepsNothing) {
     bool online;
     const char* line;
   };
-  for (const Case c : {Case{true, "game service: signed in"}, Case{false, "game service: sign-in failed (offline)"}}) {
+  for (const Case c :
+       {Case{true, "game service: signed in"}, Case{false, "game service: sign-in failed (offline)"}}) {
     SCOPED_TRACE(c.online);
     log.lines.clear();
     StandInGameService& gs = open(c.online);
