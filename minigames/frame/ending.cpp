@@ -86,6 +86,7 @@ void gameover::awake() {
   // A minigame starts frozen for its intro; the hearings and the appointment run at once.
   engine().set_time_scale(yearly_scene() ? 1.0f : 0.0f);
   rest_y_ = object().local_position().y;
+  z_ = object().local_position().z;
   y = rest_y_;
 }
 
@@ -105,7 +106,7 @@ engine::Sequence gameover::close() {
     } else {
       y -= speed - acc;
     }
-    object().set_local_position({0.0f, y, -2.0f});
+    object().set_local_position({0.0f, y, z_});
     if (!plus && y < 1.0f) break;
     co_await engine::next_frame();
   }

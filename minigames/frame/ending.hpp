@@ -27,7 +27,8 @@ class timeover final : public engine::Component {
 };
 
 // The closing banner: rises like the intro balloon, opens the result and returns to the in-game scene.
-// The hearings and the appointment use it too (parent named "hearings" or "appoint").
+// The hearings and the appointment use it too (parent named "hearings" or "appoint"). It moves only in
+// height and keeps the depth its scene built it at.
 class gameover final : public engine::Component {
  public:
   ENGINE_COMPONENT("gameover")
@@ -44,6 +45,7 @@ class gameover final : public engine::Component {
   engine::Sequence close();
   bool yearly_scene() const;
   float rest_y_ = 0.0f;
+  float z_ = -2.0f;
   engine::SequenceHandle running_;
 };
 

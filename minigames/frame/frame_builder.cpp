@@ -21,10 +21,16 @@ namespace {
 
 // Off the bottom of the screen: where the balloon and the banner rest before they rise.
 constexpr float kRestY = -8.0f;
-// Depths in front of the intro balloon (z -2): the intro's touch guard must cover the nearest minigame
-// piece (the dinner's buttons, z -2.8); the pause button stays in front of it, the overlay in front of all.
-constexpr float kGuardZ = -0.9f;
-constexpr float kPauseButtonZ = -2.95f;
+// Depths of the scene-level pieces, front to back (smaller is nearer; touches go to the nearest area):
+// the pause overlay, the pause button, the intro's touch guard, then the balloon and the banner. A
+// minigame's pieces stay behind all of them: its root sits at -1 and its nearest pieces (the dinner's
+// buttons) at -2.8, so the balloon and the banner are never drawn under a fork or a button, and the
+// pause button is always reachable, also during the intro.
+constexpr float kOverlayZ = -4.0f;
+constexpr float kPauseButtonZ = -3.5f;
+constexpr float kGuardZ = -0.1f;  // on the balloon: in front of it and its sign
+constexpr float kBalloonZ = -3.2f;
+constexpr float kBannerZ = -3.2f;
 
 // Words on the fever ribbon and the closing banner (pictures carry no words).
 const char* fever_word() { return "FEVER!"; }
@@ -112,7 +118,7 @@ FramePieces FrameBuilder::finish() {
 
   // Intro balloon: the ready/go sign first, then the quest line under an object bearing the root's name.
   auto& balloon = scene_root_.add_child("miniballoon");
-  balloon.set_local_position({0.0f, kRestY, -2.0f});
+  balloon.set_local_position({0.0f, kRestY, kBalloonZ});
   sprite(balloon, "minigame/intro_balloon", {6.4f, 3.8f});
   auto& sign = balloon.add_child("Readygo");
   sign.set_local_position({0.0f, -0.55f, -0.05f});
@@ -137,7 +143,7 @@ FramePieces FrameBuilder::finish() {
 
   // Closing banner, resting below the screen until the time is over.
   auto& banner = scene_root_.add_child("gameover");
-  banner.set_local_position({0.0f, kRestY, -2.0f});
+  banner.set_local_position({0.0f, kRestY, kBannerZ});
   sprite(banner, "minigame/closing_banner", {6.6f, 2.6f});
   auto& words = banner.add_child("gameover_text");
   words.set_local_position({0.0f, 0.05f, -0.01f});
@@ -150,7 +156,7 @@ FramePieces FrameBuilder::finish() {
 
   // Pause overlay (in front of everything; its full-screen area blocks the play) and its button.
   auto& overlay = scene_root_.add_child("pause");
-  overlay.set_local_position({0.0f, 0.0f, -3.0f});
+  overlay.set_local_position({0.0f, 0.0f, kOverlayZ});
   sprite(overlay, "minigame/pause_overlay", {7.2f, 12.8f});
   overlay.add_component<engine::TouchArea>(engine::Vec2{7.2f, 12.8f});
   auto& plate = overlay.add_child("mini_pause");

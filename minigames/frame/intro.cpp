@@ -73,6 +73,7 @@ engine::Sequence Readygo::sign() {
 void miniballoon::awake() {
   engine().set_time_scale(0.0f);
   rest_y_ = object().local_position().y;
+  z_ = object().local_position().z;
   y = rest_y_;
 }
 
@@ -93,7 +94,7 @@ engine::Sequence miniballoon::descend() {
     } else {
       y -= speed - acc;
     }
-    object().set_local_position({0.0f, y, -2.0f});
+    object().set_local_position({0.0f, y, z_});
     if (!plus && y < 1.0f) {
       if (engine::Object* sign = object().child(0)) {
         if (auto* r = sign->get_component<Readygo>()) r->readygo();

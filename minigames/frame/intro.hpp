@@ -42,7 +42,8 @@ class Readygo final : public engine::Component {
 };
 
 // The intro balloon: pops up from below with a small overshoot while the play is frozen, then hands
-// over to the ready/go sign. Counted in frames, so it runs at time scale 0.
+// over to the ready/go sign. Counted in frames, so it runs at time scale 0. It moves only in height
+// and keeps the depth it was built at, in front of every minigame piece.
 class miniballoon final : public engine::Component {
  public:
   ENGINE_COMPONENT("miniballoon")
@@ -58,6 +59,7 @@ class miniballoon final : public engine::Component {
  private:
   engine::Sequence descend();
   float rest_y_ = 0.0f;
+  float z_ = -2.0f;
   engine::SequenceHandle running_;
 };
 
