@@ -17,7 +17,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game.hpp"
@@ -377,12 +376,9 @@ class SoakRun {
   }
 
   bool one_step() {
-    // A loading screen has nothing to play: the player waits for it in short steps, giving its
-    // background load some wall time (see DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun).
-    if (is_loading(last_scene_)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      return ask("wait 0.5").has_value();
-    }
+    // A loading screen has nothing to play: the player waits for it in short steps (driver runs wait
+    // for its background load at the end of each frame, so it lasts the same game time in every run).
+    if (is_loading(last_scene_)) return ask("wait 0.5").has_value();
     const bool minigame = last_scene_.rfind("4_", 0) == 0;
     // Swipes belong to the minigames (tax cut, protest, ...); elsewhere one is tried now and then.
     if (uniform(0.0, 1.0) < (minigame ? 0.2 : 0.02)) {
@@ -403,12 +399,7 @@ class SoakRun {
       if (list->rfind("error:", 0) == 0)
         return fail("'tappables' answered '" + *list + "' (a game binary older than the harness?)");
       const auto paths = quality::split_list(*list);
-      if (paths.empty()) {
-        // A loading screen hands over once its background load is done, which takes wall time
-        // (see DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun): give it some.
-        if (is_loading(last_scene_)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return ask("wait 0.5").has_value();
-      }
+      if (paths.empty()) return ask("wait 0.5").has_value();
       last_touchable_tick_ = report_.ticks;
       const std::string target = pick(paths);
       ++report_.taps;
@@ -711,7 +702,7 @@ void print(const SeedReport& r) {
 // them); the defaults are the CI run.
 TEST(Soak, RandomPlayAcrossScenesKeepsTheInvariantsAndTheSave) {
   const auto seeds = quality::env_seeds("MANDATE_SOAK_SEEDS", {1, 2, 3, 4});
-  const double game_minutes = quality::env_number("MANDATE_SOAK_GAME_MINUTES", 30);
+  const double game_minutes = quality::env_number("MANDATE_SOAK_GAME_MINUTES", 60);
   const double wall_total = quality::env_number("MANDATE_SOAK_WALL_SECONDS", 240);
   const bool until_wall = quality::env_flag("MANDATE_SOAK_UNTIL_WALL");
   std::cout << "[soak] binary " << quality::game_binary() << "\n";
