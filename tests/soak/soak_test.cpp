@@ -92,12 +92,11 @@ long ticks_of(const std::string& command) {
   if (verb == "wait") return static_cast<long>(std::ceil(std::stod(arg) * 60.0));
   if (verb == "tap" || verb == "tap-at") return 2;
   if (verb == "drag") {
-    // drag X1 Y1 X2 Y2 TICKS: the press, TICKS moves, the release.
-    std::istringstream words(arg);
-    std::string w;
-    long n = 0;
-    for (int i = 0; i < 5 && words >> w; ++i) n = i == 4 ? std::stol(w) : 0;
-    return n + 2;
+    // drag X1 Y1 X2 Y2 [TICKS]: the press, TICKS moves (6 when not given), the release.
+    std::istringstream in(arg);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return (words.size() >= 5 ? std::stol(words[4]) : 6) + 2;
   }
   if (verb == "press" || verb == "release" || verb == "back" || verb == "load") return 1;
   return 0;
@@ -436,10 +435,25 @@ class SoakRun {
     const double s = paused                     ? uniform(0.1, 1.0)
                      : uniform(0.0, 1.0) < 0.85 ? uniform(0.1, 3.0)
                                                 : uniform(3.0, 45.0);
-    std::ostringstream c;
-    c.precision(3);
-    c << "wait " << s;
-    return ask(c.str()).has_value();
+    return wait_watching(s);
+  }
+
+  // Waits `seconds`, a long wait in parts of at most 2 s with a look at the scene after each, so a
+  // scene passed through meanwhile (the prologue, a loading screen) still counts as reached.
+  bool wait_watching(double seconds) {
+    while (seconds > 0.0) {
+      const double part = std::min(seconds, 2.0);
+      seconds -= part;
+      std::ostringstream c;
+      c.precision(3);
+      c << "wait " << part;
+      if (!ask(c.str())) return false;
+      if (seconds <= 0.0) break;  // the check after the step looks at the last part
+      const auto scene = ask("scene");
+      if (!scene) return false;
+      if (known_.count(*scene)) report_.reached.insert(*scene);
+    }
+    return true;
   }
 
   bool check_invariants() {
