@@ -9,7 +9,7 @@ usage() {
 usage: scripts/soak.sh [options]
   --minutes M        soak for M wall minutes, shared among the seeds, as much game time as fits
   --seeds A,B,...    seeds of the soak (default 1,2,3,4; with --minutes 1..8)
-  --game-minutes G   game minutes per seed when --minutes is not given (default 30)
+  --game-minutes G   game minutes per seed when --minutes is not given (default 60)
   --kills N          SIGKILLs of the durability gate (default 200)
   --only GATE        soak, durability or bad_input
   --keep             write every soak run's commands to the log folder, failed or not

@@ -17,7 +17,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game.hpp"
@@ -93,12 +92,11 @@ long ticks_of(const std::string& command) {
   if (verb == "wait") return static_cast<long>(std::ceil(std::stod(arg) * 60.0));
   if (verb == "tap" || verb == "tap-at") return 2;
   if (verb == "drag") {
-    // drag X1 Y1 X2 Y2 TICKS: the press, TICKS moves, the release.
-    std::istringstream words(arg);
-    std::string w;
-    long n = 0;
-    for (int i = 0; i < 5 && words >> w; ++i) n = i == 4 ? std::stol(w) : 0;
-    return n + 2;
+    // drag X1 Y1 X2 Y2 [TICKS]: the press, TICKS moves (6 when not given), the release.
+    std::istringstream in(arg);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return (words.size() >= 5 ? std::stol(words[4]) : 6) + 2;
   }
   if (verb == "press" || verb == "release" || verb == "back" || verb == "load") return 1;
   return 0;
@@ -377,12 +375,9 @@ class SoakRun {
   }
 
   bool one_step() {
-    // A loading screen has nothing to play: the player waits for it in short steps, giving its
-    // background load some wall time (see DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun).
-    if (is_loading(last_scene_)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      return ask("wait 0.5").has_value();
-    }
+    // A loading screen has nothing to play: the player waits for it in short steps (driver runs wait
+    // for its background load at the end of each frame, so it lasts the same game time in every run).
+    if (is_loading(last_scene_)) return ask("wait 0.5").has_value();
     const bool minigame = last_scene_.rfind("4_", 0) == 0;
     // Swipes belong to the minigames (tax cut, protest, ...); elsewhere one is tried now and then.
     if (uniform(0.0, 1.0) < (minigame ? 0.2 : 0.02)) {
@@ -403,12 +398,7 @@ class SoakRun {
       if (list->rfind("error:", 0) == 0)
         return fail("'tappables' answered '" + *list + "' (a game binary older than the harness?)");
       const auto paths = quality::split_list(*list);
-      if (paths.empty()) {
-        // A loading screen hands over once its background load is done, which takes wall time
-        // (see DISABLED_ALoadingScreenHandsOverAfterTheSameGameTimeInEveryRun): give it some.
-        if (is_loading(last_scene_)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return ask("wait 0.5").has_value();
-      }
+      if (paths.empty()) return ask("wait 0.5").has_value();
       last_touchable_tick_ = report_.ticks;
       const std::string target = pick(paths);
       ++report_.taps;
@@ -445,10 +435,25 @@ class SoakRun {
     const double s = paused                     ? uniform(0.1, 1.0)
                      : uniform(0.0, 1.0) < 0.85 ? uniform(0.1, 3.0)
                                                 : uniform(3.0, 45.0);
-    std::ostringstream c;
-    c.precision(3);
-    c << "wait " << s;
-    return ask(c.str()).has_value();
+    return wait_watching(s);
+  }
+
+  // Waits `seconds`, a long wait in parts of at most 2 s with a look at the scene after each, so a
+  // scene passed through meanwhile (the prologue, a loading screen) still counts as reached.
+  bool wait_watching(double seconds) {
+    while (seconds > 0.0) {
+      const double part = std::min(seconds, 2.0);
+      seconds -= part;
+      std::ostringstream c;
+      c.precision(3);
+      c << "wait " << part;
+      if (!ask(c.str())) return false;
+      if (seconds <= 0.0) break;  // the check after the step looks at the last part
+      const auto scene = ask("scene");
+      if (!scene) return false;
+      if (known_.count(*scene)) report_.reached.insert(*scene);
+    }
+    return true;
   }
 
   bool check_invariants() {
@@ -711,7 +716,7 @@ void print(const SeedReport& r) {
 // them); the defaults are the CI run.
 TEST(Soak, RandomPlayAcrossScenesKeepsTheInvariantsAndTheSave) {
   const auto seeds = quality::env_seeds("MANDATE_SOAK_SEEDS", {1, 2, 3, 4});
-  const double game_minutes = quality::env_number("MANDATE_SOAK_GAME_MINUTES", 30);
+  const double game_minutes = quality::env_number("MANDATE_SOAK_GAME_MINUTES", 60);
   const double wall_total = quality::env_number("MANDATE_SOAK_WALL_SECONDS", 240);
   const bool until_wall = quality::env_flag("MANDATE_SOAK_UNTIL_WALL");
   std::cout << "[soak] binary " << quality::game_binary() << "\n";
