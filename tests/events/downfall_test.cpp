@@ -65,7 +65,8 @@ TEST_F(DownfallTest, TheButtonsAppearOnlyOnceBothWordsHaveFadedIn) {
   EXPECT_TRUE(active("11_die/ok"));
   EXPECT_TRUE(active("11_die/ads"));
   EXPECT_EQ(engine().time_scale(), 0.0f);
-  EXPECT_EQ(engine().find("11_die/president")->get_component<engine::Sprite>()->picture, "portraits/portrait_3");
+  EXPECT_EQ(engine().find("11_die/president")->get_component<engine::Sprite>()->picture,
+            "portraits/portrait_3");
 }
 
 TEST_F(DownfallTest, AFinishedVideoRevivesTheFallenStatisticAndTheTerm) {
@@ -121,6 +122,27 @@ TEST_F(DownfallTest, ASkippedOrFailedVideoLeavesTheLeaderFallen) {
   }
 }
 
+// The stories that show the leader show the one who fell (here leader 6, a woman), not a stock figure.
+TEST_F(DownfallTest, TheStoriesThatShowTheLeaderShowTheFallenLeader) {
+  struct Case {
+    int dienum, die_ran;
+    bool shows_leader;
+  };
+  for (const Case c : {Case{2, 2, true}, Case{3, 1, true}, Case{2, 1, false}, Case{0, 0, false}}) {
+    Global::presidentnum = 6;
+    Global::dienum = c.dienum;
+    engine().random().queue_int(c.die_ran);  // drawn when the popup opens
+    Global::balloonstate = 12;
+    engine().scenes().load("3_ingame");
+    step(3);
+    const engine::Sprite& figure = *engine().find("2_image/fallen_leader")->get_component<engine::Sprite>();
+    EXPECT_EQ(figure.color.a > 0.0f, c.shows_leader) << c.dienum << " " << c.die_ran;
+    if (c.shows_leader) {
+      EXPECT_EQ(figure.picture, "leaders/leader_6");
+    }
+  }
+}
+
 TEST_F(DownfallTest, OkTellsTheStoryOfTheFallAndStartAgainOpensTheSelection) {
   fallen(2);
   engine().random().queue_int(1);  // die_ran
@@ -132,7 +154,8 @@ TEST_F(DownfallTest, OkTellsTheStoryOfTheFallAndStartAgainOpensTheSelection) {
   EXPECT_EQ(text("12_die_explan/1_explan"),
             "being suspected of illegal election and\\nInternet commentators have\\nmade a declaration of "
             "conscience\\nManage the 'power' element");
-  EXPECT_EQ(engine().find("12_die_explan/2_image")->get_component<engine::Sprite>()->picture, "downfall/power_1");
+  EXPECT_EQ(engine().find("12_die_explan/2_image")->get_component<engine::Sprite>()->picture,
+            "downfall/power_1");
   EXPECT_EQ(text("12_die_explan/3_week"), "Final term : 37 Month");
   EXPECT_EQ(text("12_die_explan/5_money"), "Starting Money + 1850");
   EXPECT_EQ(text("12_die_explan/6_replay"), "Restart");
