@@ -35,6 +35,11 @@ const std::string& entry_name(const ServiceEntry& e, bool korean) {
   return !first.empty() ? first : !second.empty() ? second : e.id;
 }
 
+const std::string& entry_description(const ServiceEntry& e, bool korean) {
+  const std::string& first = korean ? e.description_ko : e.description_en;
+  return !first.empty() ? first : korean ? e.description_en : e.description_ko;
+}
+
 // Every stored key below `prefix`, without the prefix, that `known` does not list.
 std::vector<std::string> unlisted(const Store& store, std::string_view prefix,
                                   const std::vector<ServiceEntry>& known) {
@@ -86,8 +91,8 @@ void StandInGameService::report_score(const std::string& board, std::int64_t sco
     return;
   }
   // The save keeps ints; a score beyond their range is kept at the nearest end.
-  const int s = static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+  const int s = static_cast<int>(
+      std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   const std::string key = std::string(kScorePrefix) + board;
   if (!engine_.store().has(key) || s > engine_.store().get_int(key)) engine_.store().set_int(key, s);
 }
@@ -111,23 +116,38 @@ std::vector<StandInGameService::Row> StandInGameService::rows(bool achievements)
   const Store& store = engine_.store();
   std::vector<Row> out;
   if (achievements) {
-    auto row = [&](std::string name, const std::string& id) -> Row {
-      const float p = achievement_percent(id);
-      if (p >= 100.0f) return {std::move(name), korean() ? "달성" : "Unlocked", true};
-      return {std::move(name), int_text(static_cast<std::int64_t>(std::floor(p))) + "%", false};
+    auto row = [&](const ServiceEntry& e) -> Row {
+      Row r{entry_name(e, korean()), "", false, entry_description(e, korean())};
+      const float p = achievement_percent(e.id);
+      if (p >= 100.0f) {
+        r.value = korean() ? "달성" : "Unlocked";
+        r.done = true;
+      } else if (e.goal > 0 && !e.count_key.empty()) {
+        // Progress of a count, as far as the goal.
+        const int n = std::clamp(store.get_int(e.count_key, 0), 0, e.goal);
+        r.value = int_text(n) + " / " + int_text(e.goal);
+      } else if (p > 0.0f) {
+        r.value = int_text(static_cast<std::int64_t>(std::floor(p))) + "%";
+      } else {
+        r.value = korean() ? "잠김" : "Locked";
+      }
+      return r;
     };
-    for (const ServiceEntry& e : settings_.achievements) out.push_back(row(entry_name(e, korean()), e.id));
+    for (const ServiceEntry& e : settings_.achievements) out.push_back(row(e));
     for (const std::string& id : unlisted(store, kAchievementPrefix, settings_.achievements)) {
-      out.push_back(row(id, id));
+      ServiceEntry e;
+      e.id = id;
+      out.push_back(row(e));
     }
   } else {
     auto value = [&](const std::string& id) -> std::string {
       const auto best = best_score(id);
       return best ? int_text(*best) : "-";
     };
-    for (const ServiceEntry& e : settings_.leaderboards) out.push_back({entry_name(e, korean()), value(e.id), false});
+    for (const ServiceEntry& e : settings_.leaderboards)
+      out.push_back({entry_name(e, korean()), value(e.id), false, {}});
     for (const std::string& id : unlisted(store, kScorePrefix, settings_.leaderboards)) {
-      out.push_back({id, value(id), false});
+      out.push_back({id, value(id), false, {}});
     }
   }
   return out;
@@ -151,10 +171,12 @@ void StandInGameService::open_screen(bool achievements) {
   const char* name = achievements ? "gs_achievements" : "gs_leaderboard";
   Object& root = service_ui::cover(engine_, name, kScreenZ, kBackdrop, [&](Object& r) {
     const char* title = achievements ? (ko ? "업적" : "Achievements") : (ko ? "순위표" : "Leaderboard");
-    service_ui::text(r, "gs_title", {0.0f, 5.6f, -0.1f}, title, 56.0f, kPale).get_component<Label>()->bold = true;
+    service_ui::text(r, "gs_title", {0.0f, 5.6f, -0.1f}, title, 56.0f, kPale).get_component<Label>()->bold =
+        true;
     std::string summary;
     if (achievements) {
-      const auto done = std::count_if(screen_rows_.begin(), screen_rows_.end(), [](const Row& row) { return row.done; });
+      const auto done =
+          std::count_if(screen_rows_.begin(), screen_rows_.end(), [](const Row& row) { return row.done; });
       summary = int_text(done) + " / " + int_text(static_cast<std::int64_t>(screen_rows_.size())) +
                 (ko ? " 달성" : " unlocked");
     } else {
@@ -163,18 +185,20 @@ void StandInGameService::open_screen(bool achievements) {
     service_ui::text(r, "gs_summary", {0.0f, 4.95f, -0.1f}, summary, 28.0f, kDim);
     for (int i = 0; i < kRowsPerPage; ++i) {
       Object& row = service_ui::box(r, "gs_row_" + int_text(i),
-                                    {0.0f, kFirstRowY - kRowStep * static_cast<float>(i), -0.05f}, {6.4f, 0.76f},
-                                    i % 2 == 0 ? kRowA : kRowB);
+                                    {0.0f, kFirstRowY - kRowStep * static_cast<float>(i), -0.05f},
+                                    {6.4f, 0.76f}, i % 2 == 0 ? kRowA : kRowB);
       service_ui::text(row, "gs_row_name", {-3.0f, 0.0f, -0.01f}, "", 28.0f, kPale, TextAlign::left);
+      service_ui::text(row, "gs_row_desc", {-3.0f, -0.2f, -0.01f}, "", 19.0f, kDim, TextAlign::left);
       service_ui::text(row, "gs_row_value", {3.0f, 0.0f, -0.01f}, "", 28.0f, kGold, TextAlign::right);
     }
-    service_ui::text(r, "gs_empty", {0.0f, 2.0f, -0.1f}, ko ? "아직 기록이 없어요." : "Nothing here yet.", 32.0f,
-                     kDim);
-    service_ui::button(r, "gs_prev", {-2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, "<", 40.0f, prev_pressed_);
+    service_ui::text(r, "gs_empty", {0.0f, 2.0f, -0.1f}, ko ? "아직 기록이 없어요." : "Nothing here yet.",
+                     32.0f, kDim);
+    service_ui::button(r, "gs_prev", {-2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, "<", 40.0f,
+                       prev_pressed_);
     service_ui::text(r, "gs_page", {0.0f, -4.75f, -0.1f}, "", 30.0f, kPale);
     service_ui::button(r, "gs_next", {2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, ">", 40.0f, next_pressed_);
-    service_ui::button(r, "gs_close", {0.0f, -5.75f, -0.1f}, {3.0f, 0.8f}, kButton, ko ? "닫기" : "Close", 36.0f,
-                       close_pressed_);
+    service_ui::button(r, "gs_close", {0.0f, -5.75f, -0.1f}, {3.0f, 0.8f}, kButton, ko ? "닫기" : "Close",
+                       36.0f, close_pressed_);
     fill_page(r);
   });
   screen_id_ = root.id();
@@ -195,7 +219,14 @@ void StandInGameService::fill_page(Object& root) {
     const int k = page_ * kRowsPerPage + i;
     row->set_active(k < count);
     if (k >= count) continue;
-    row->find_child("gs_row_name")->get_component<Label>()->text = screen_rows_[k].name;
+    Object* name = row->find_child("gs_row_name");
+    name->get_component<Label>()->text = screen_rows_[k].name;
+    // With a description the name moves up and the line of description goes under it.
+    const bool described = !screen_rows_[k].description.empty();
+    name->set_local_position({-3.0f, described ? 0.14f : 0.0f, -0.01f});
+    Object* desc = row->find_child("gs_row_desc");
+    desc->get_component<Label>()->text = screen_rows_[k].description;
+    desc->set_active(described);
     row->find_child("gs_row_value")->get_component<Label>()->text = screen_rows_[k].value;
   }
   root.find_child("gs_empty")->set_active(count == 0);

@@ -33,9 +33,9 @@ struct AdSettings {
 class StandInAds final : public AdService {
  public:
   // Ticks (60 a second) of the stand-in's timings.
-  static constexpr int kLoadTicks = 60;        // an interstitial loads one second after its request
-  static constexpr int kCloseDelayTicks = 120; // the interstitial's close button appears after 2 s
-  static constexpr int kRewardedTicks = 300;   // a rewarded video runs 5 s
+  static constexpr int kLoadTicks = 60;         // an interstitial loads one second after its request
+  static constexpr int kCloseDelayTicks = 120;  // the interstitial's close button appears after 2 s
+  static constexpr int kRewardedTicks = 300;    // a rewarded video runs 5 s
 
   // `engine` may be null; nothing can be shown then and every rewarded video fails.
   StandInAds(AdMode mode, Engine* engine, AdSettings settings);
@@ -89,6 +89,10 @@ struct ServiceEntry {
   std::string id;
   std::string name_ko;
   std::string name_en;
+  std::string description_ko{};  // one line under the name; a locked achievement shows it too
+  std::string description_en{};
+  std::string count_key{};  // a stored int counting towards the achievement: "3 / 5" while locked
+  int goal = 0;
 };
 
 struct GameServiceSettings {
@@ -126,6 +130,7 @@ class StandInGameService final : public GameService {
     std::string name;
     std::string value;
     bool done = false;  // an unlocked achievement
+    std::string description;
   };
   void open_screen(bool achievements);
   void close_screen();

@@ -20,7 +20,9 @@ const AdSettings kAdIds{"unit-1", "placement-1", 1};
 class LogCapture {
  public:
   LogCapture() {
-    previous_ = set_log_sink([this](LogLevel level, std::string_view m) { lines.push_back({level, std::string(m)}); });
+    previous_ = set_log_sink([this](LogLevel level, std::string_view m) {
+      lines.push_back({level, std::string(m)});
+    });
   }
   ~LogCapture() { set_log_sink(std::move(previous_)); }
   int count(std::string_view text) const {
@@ -183,8 +185,8 @@ TEST_F(AdsFixture, InterstitialInTestModesClosesByItself) {
     AdMode mode;
     int shown_ticks;  // how long it stays up; 0 = it never loads
   };
-  for (const Case c : {Case{AdMode::finish, StandInAds::kCloseDelayTicks}, Case{AdMode::skip, 1},
-                       Case{AdMode::fail, 0}}) {
+  for (const Case c :
+       {Case{AdMode::finish, StandInAds::kCloseDelayTicks}, Case{AdMode::skip, 1}, Case{AdMode::fail, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     make(c.mode);
     ads->request_interstitial("unit-1");
@@ -261,7 +263,9 @@ class SharedStore final : public Store {
   explicit SharedStore(MemoryStore& s) : s_(s) {}
   int get_int(std::string_view k, int f) const override { return s_.get_int(k, f); }
   float get_float(std::string_view k, float f) const override { return s_.get_float(k, f); }
-  std::string get_string(std::string_view k, std::string_view f) const override { return s_.get_string(k, f); }
+  std::string get_string(std::string_view k, std::string_view f) const override {
+    return s_.get_string(k, f);
+  }
   bool has(std::string_view k) const override { return s_.has(k); }
   void set_int(std::string_view k, int v) override { s_.set_int(k, v); }
   void set_float(std::string_view k, float v) override { s_.set_float(k, v); }
@@ -349,6 +353,42 @@ TEST_F(GameServiceFixture, SignInAnswersFromTheTickAndOfflineKeepsNothing) {
   }
 }
 
+// A locked achievement keeps its description in view; one that counts shows how far the count has
+// come (never past its goal); an unlocked one says so, in the service's language.
+TEST_F(GameServiceFixture, AchievementRowsShowTheDescriptionAndTheCountTowardsTheGoal) {
+  struct Case {
+    int language;
+    int count;
+    double percent;
+    const char* value;
+    const char* description;
+  };
+  for (const Case c :
+       {Case{1, 3, 0.0, "3 / 5", "Start 5 plays"}, Case{1, 9, 0.0, "5 / 5", "Start 5 plays"},
+        Case{1, 5, 100.0, "Unlocked", "Start 5 plays"}, Case{0, 0, 0.0, "0 / 5", "5번 시작"}}) {
+    Backends b = null_backends();
+    b.store = std::make_unique<SharedStore>(save);
+    engine = std::make_unique<Engine>(std::move(b));
+    GameServiceSettings s;
+    s.achievements = {{"plays", "시작 5번", "Five plays", "5번 시작", "Start 5 plays", "plays_count", 5},
+                      {"quiet", "조용히", "Quietly", "그냥 두기", "Leave it", "", 0}};
+    s.language = c.language;
+    auto owned = std::make_unique<StandInGameService>(*engine, std::move(s));
+    StandInGameService& gs = *owned;
+    engine->set_game_service(std::move(owned));
+    engine->store().set_int("plays_count", c.count);
+    if (c.percent > 0.0) gs.report_achievement("plays", c.percent);
+    gs.show_achievements();
+    engine->tick();
+    EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_value"), c.value);
+    EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_desc"), c.description);
+    EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_value"), c.language == 0 ? "잠김" : "Locked");
+    EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_desc"), c.language == 0 ? "그냥 두기" : "Leave it");
+    engine.reset();
+    save = MemoryStore{};
+  }
+}
+
 TEST_F(GameServiceFixture, AchievementScreenPagesThroughRowsAndCloses) {
   StandInGameService& gs = open(true, 1);
   gs.report_achievement("ach_0", 100.0);
@@ -362,7 +402,7 @@ TEST_F(GameServiceFixture, AchievementScreenPagesThroughRowsAndCloses) {
   EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_name"), "Achievement 0");
   EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_value"), "Unlocked");
   EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_value"), "45%");
-  EXPECT_EQ(label_text(*engine, "gs_row_2/gs_row_value"), "0%");
+  EXPECT_EQ(label_text(*engine, "gs_row_2/gs_row_value"), "Locked");
   EXPECT_EQ(label_text(*engine, "gs_page"), "1 / 2");
   // The screen takes every touch while it is open.
   EXPECT_EQ(engine->touch_target({0.0f, 0.0f}), engine->find("gs_achievements"));
