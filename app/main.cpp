@@ -9,16 +9,16 @@
 #include "core/game.hpp"
 #include "core/global_fields.hpp"
 #include "core/text_catalogue.hpp"
-#include "engine/assets.hpp"
+#include "frontend/achievements/achievement_list.hpp"
 #include "engine/audio/openal_audio.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "engine/services/stand_ins.hpp"
+#include "engine/assets.hpp"
 #include "engine/settings.hpp"
 #include "engine/store/store.hpp"
-#include "frontend/achievements/achievement_list.hpp"
 
 namespace {
 
@@ -130,8 +130,7 @@ int main(int argc, char** argv) {
     backends.device = platform->create_device();
   } else {
     backends.renderer = std::make_unique<engine::NullRenderer>();
-    backends.device = std::make_unique<engine::HeadlessDevice>(
-        flags->lang.empty() ? engine::environment_language() : flags->lang);
+    backends.device = std::make_unique<engine::HeadlessDevice>(flags->lang.empty() ? engine::environment_language() : flags->lang);
   }
   if (!flags->headless) {
     std::string audio_error;
@@ -140,8 +139,7 @@ int main(int argc, char** argv) {
   }
   if (!backends.audio) backends.audio = std::make_unique<engine::SilentAudio>();
 
-  const std::uint64_t seed =
-      flags->seed_given ? flags->seed : static_cast<std::uint64_t>(std::random_device{}());
+  const std::uint64_t seed = flags->seed_given ? flags->seed : static_cast<std::uint64_t>(std::random_device{}());
   engine::Engine eng(std::move(backends), seed);
 
   engine::Settings settings;
@@ -159,17 +157,14 @@ int main(int argc, char** argv) {
 
   const std::string ads_mode = flags->ads;
   // The overlays speak the game's language: Korean on a Korean device, English otherwise.
-  const int language =
-      engine::is_korean(flags->lang.empty() ? eng.device().system_language() : flags->lang) ? 0 : 1;
+  const int language = engine::is_korean(flags->lang.empty() ? eng.device().system_language() : flags->lang) ? 0 : 1;
   const auto mode = engine::parse_ad_mode(ads_mode);
   eng.set_ads(std::make_unique<engine::StandInAds>(
       *mode, &eng,
-      engine::AdSettings{settings.text("ads.interstitial_unit"), settings.text("ads.rewarded_placement"),
-                         language}));
+      engine::AdSettings{settings.text("ads.interstitial_unit"), settings.text("ads.rewarded_placement"), language}));
   engine::GameServiceSettings service;
   service.language = language;
-  service.leaderboards.push_back(
-      {settings.text("game_service.leaderboard"), "재임 기간", "Months in office"});
+  service.leaderboards.push_back({settings.text("game_service.leaderboard"), "재임 기간", "Months in office"});
   service.achievements = mandate::achievement_entries();
   eng.set_game_service(std::make_unique<engine::StandInGameService>(eng, std::move(service)));
 

@@ -48,8 +48,8 @@ std::string where(const engine::TextTable& table, std::size_t row, std::string_v
 
 void check_table(const engine::TextTable& table, std::size_t expected, std::vector<std::string>& problems) {
   if (table.size() != expected) {
-    problems.push_back("text table " + table.name() + ": " + std::to_string(table.size()) +
-                       " rows, expected " + std::to_string(expected));
+    problems.push_back("text table " + table.name() + ": " + std::to_string(table.size()) + " rows, expected " +
+                       std::to_string(expected));
   }
   std::set<std::string, std::less<>> fields;
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -73,15 +73,13 @@ bool ends_with(std::string_view s, std::string_view tail) {
 }
 
 // Answers, the 67/67 split, and the pairing of each definition with the term of its card.
-void check_quiz(const engine::TextTable& quiz, const engine::TextTable& terms,
-                std::vector<std::string>& problems) {
+void check_quiz(const engine::TextTable& quiz, const engine::TextTable& terms, std::vector<std::string>& problems) {
   std::size_t right = 0, wrong = 0;
   for (std::size_t i = 0; i < quiz.size(); ++i) {
     const auto& row = quiz.row(i);
     const auto answer = row.find("answer");
     if (answer == row.end() || !answer->is_number_integer() || (*answer != 0 && *answer != 1)) {
-      problems.push_back("text table quiz: entry " + std::to_string(i) +
-                         ": \"answer\" must be 0 (O) or 1 (X)");
+      problems.push_back("text table quiz: entry " + std::to_string(i) + ": \"answer\" must be 0 (O) or 1 (X)");
       continue;
     }
     (*answer == 0 ? right : wrong) += 1;
@@ -95,14 +93,12 @@ void check_quiz(const engine::TextTable& quiz, const engine::TextTable& terms,
     const engine::LocalText& statement = quiz.text(i);
     const engine::LocalText& term = terms.text(i, "title");
     if (statement.en.rfind(term.en + ":", 0) != 0) {
-      problems.push_back("text table quiz: entry " + std::to_string(i) +
-                         ": the English definition must begin with \"" + term.en +
-                         ":\", the term of knowledge card " + std::to_string(i));
+      problems.push_back("text table quiz: entry " + std::to_string(i) + ": the English definition must begin with \"" +
+                         term.en + ":\", the term of knowledge card " + std::to_string(i));
     }
     if (!ends_with(statement.ko, term.ko + "입니다")) {
-      problems.push_back("text table quiz: entry " + std::to_string(i) +
-                         ": the Korean definition must end with \"" + term.ko +
-                         "입니다\", the term of knowledge card " + std::to_string(i));
+      problems.push_back("text table quiz: entry " + std::to_string(i) + ": the Korean definition must end with \"" +
+                         term.ko + "입니다\", the term of knowledge card " + std::to_string(i));
     }
   }
 }
@@ -115,9 +111,8 @@ void check_hearings(std::vector<std::string>& problems) {
     for (int question = 0; question < events::kHearingQuestions; ++question) {
       const int value = table.answer(object, question);
       if (value < events::kAnswerYes || value > events::kAnswerUnknown) {
-        problems.push_back("hearings answers: line " + std::to_string(object + 1) + " field " +
-                           std::to_string(question) + ": " + std::to_string(value) +
-                           " is not 0 (yes), 1 (no) or 2 (can't remember)");
+        problems.push_back("hearings answers: line " + std::to_string(object + 1) + " field " + std::to_string(question) +
+                           ": " + std::to_string(value) + " is not 0 (yes), 1 (no) or 2 (can't remember)");
       }
     }
   }

@@ -91,8 +91,8 @@ void StandInGameService::report_score(const std::string& board, std::int64_t sco
     return;
   }
   // The save keeps ints; a score beyond their range is kept at the nearest end.
-  const int s = static_cast<int>(
-      std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int s = static_cast<int>(std::clamp<std::int64_t>(score, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
   const std::string key = std::string(kScorePrefix) + board;
   if (!engine_.store().has(key) || s > engine_.store().get_int(key)) engine_.store().set_int(key, s);
 }

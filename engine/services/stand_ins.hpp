@@ -33,9 +33,9 @@ struct AdSettings {
 class StandInAds final : public AdService {
  public:
   // Ticks (60 a second) of the stand-in's timings.
-  static constexpr int kLoadTicks = 60;         // an interstitial loads one second after its request
-  static constexpr int kCloseDelayTicks = 120;  // the interstitial's close button appears after 2 s
-  static constexpr int kRewardedTicks = 300;    // a rewarded video runs 5 s
+  static constexpr int kLoadTicks = 60;        // an interstitial loads one second after its request
+  static constexpr int kCloseDelayTicks = 120; // the interstitial's close button appears after 2 s
+  static constexpr int kRewardedTicks = 300;   // a rewarded video runs 5 s
 
   // `engine` may be null; nothing can be shown then and every rewarded video fails.
   StandInAds(AdMode mode, Engine* engine, AdSettings settings);
