@@ -6,6 +6,7 @@
 
 #include "core/scene_names.hpp"
 #include "core/scenes.hpp"
+#include "core/ui/service_style.hpp"
 #include "core/startup/startup_scene.hpp"
 #include "engine/engine.hpp"
 
@@ -79,6 +80,7 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   add(scene::appoint_loading, build_appoint_loading_scene);
   add(scene::appoint, build_appoint_scene, {"ui/select_card", "minigame/closing_banner"});
   add(scene::ending, build_ending_scene);
+  install_service_style(engine);
 }
 
 void start_game(engine::Engine& engine) { engine.scenes().load(kStartupScene); }

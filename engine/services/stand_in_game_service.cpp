@@ -18,16 +18,8 @@ namespace {
 
 // In front of the game, behind an advertisement.
 constexpr float kScreenZ = -45.0f;
-constexpr float kFirstRowY = 4.2f;
-constexpr float kRowStep = 0.86f;
-
-constexpr Color kBackdrop{0.10f, 0.12f, 0.18f, 0.98f};
-constexpr Color kPale{0.92f, 0.93f, 0.96f, 1.0f};
-constexpr Color kDim{0.62f, 0.66f, 0.74f, 1.0f};
-constexpr Color kRowA{0.17f, 0.20f, 0.28f, 1.0f};
-constexpr Color kRowB{0.14f, 0.16f, 0.23f, 1.0f};
-constexpr Color kButton{0.28f, 0.40f, 0.68f, 1.0f};
-constexpr Color kGold{1.0f, 0.84f, 0.40f, 1.0f};
+constexpr float kFirstRowY = 3.95f;
+constexpr float kRowStep = 0.8f;
 
 const std::string& entry_name(const ServiceEntry& e, bool korean) {
   const std::string& first = korean ? e.name_ko : e.name_en;
@@ -169,10 +161,11 @@ void StandInGameService::open_screen(bool achievements) {
 
   const bool ko = korean();
   const char* name = achievements ? "gs_achievements" : "gs_leaderboard";
-  Object& root = service_ui::cover(engine_, name, kScreenZ, kBackdrop, [&](Object& r) {
+  const service_ui::ServiceStyle& look = service_ui::style(engine_);
+  Object& root = service_ui::cover(engine_, name, kScreenZ, look.sheet, [&](Object& r) {
+    service_ui::panel(r, look, {0.0f, -0.2f, -0.02f}, {6.8f, 12.2f});
     const char* title = achievements ? (ko ? "업적" : "Achievements") : (ko ? "순위표" : "Leaderboard");
-    service_ui::text(r, "gs_title", {0.0f, 5.6f, -0.1f}, title, 56.0f, kPale).get_component<Label>()->bold =
-        true;
+    service_ui::title(r, look, "gs_title", {0.0f, 5.55f, -0.1f}, title, 48.0f);
     std::string summary;
     if (achievements) {
       const auto done =
@@ -182,23 +175,28 @@ void StandInGameService::open_screen(bool achievements) {
     } else {
       summary = ko ? "이 기기의 최고 기록" : "Best on this device";
     }
-    service_ui::text(r, "gs_summary", {0.0f, 4.95f, -0.1f}, summary, 28.0f, kDim);
+    service_ui::text(r, "gs_summary", {0.0f, 4.7f, -0.1f}, summary, 28.0f, look.dim);
     for (int i = 0; i < kRowsPerPage; ++i) {
       Object& row = service_ui::box(r, "gs_row_" + int_text(i),
                                     {0.0f, kFirstRowY - kRowStep * static_cast<float>(i), -0.05f},
-                                    {6.4f, 0.76f}, i % 2 == 0 ? kRowA : kRowB);
-      service_ui::text(row, "gs_row_name", {-3.0f, 0.0f, -0.01f}, "", 28.0f, kPale, TextAlign::left);
-      service_ui::text(row, "gs_row_desc", {-3.0f, -0.2f, -0.01f}, "", 19.0f, kDim, TextAlign::left);
-      service_ui::text(row, "gs_row_value", {3.0f, 0.0f, -0.01f}, "", 28.0f, kGold, TextAlign::right);
+                                    {6.0f, 0.72f}, i % 2 == 0 ? look.row_a : look.row_b);
+      service_ui::text(row, "gs_row_name", {-2.85f, 0.0f, -0.01f}, "", 26.0f, look.text, TextAlign::left)
+          .get_component<Label>()
+          ->bold = true;
+      service_ui::text(row, "gs_row_desc", {-2.85f, -0.19f, -0.01f}, "", 18.0f, look.dim, TextAlign::left);
+      service_ui::text(row, "gs_row_value", {2.85f, 0.0f, -0.01f}, "", 26.0f, look.accent, TextAlign::right)
+          .get_component<Label>()
+          ->bold = true;
     }
     service_ui::text(r, "gs_empty", {0.0f, 2.0f, -0.1f}, ko ? "아직 기록이 없어요." : "Nothing here yet.",
-                     32.0f, kDim);
-    service_ui::button(r, "gs_prev", {-2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, "<", 40.0f,
-                       prev_pressed_);
-    service_ui::text(r, "gs_page", {0.0f, -4.75f, -0.1f}, "", 30.0f, kPale);
-    service_ui::button(r, "gs_next", {2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, ">", 40.0f, next_pressed_);
-    service_ui::button(r, "gs_close", {0.0f, -5.75f, -0.1f}, {3.0f, 0.8f}, kButton, ko ? "닫기" : "Close",
-                       36.0f, close_pressed_);
+                     32.0f, look.dim);
+    service_ui::styled_button(r, look, "gs_prev", {-2.2f, -4.2f, -0.1f}, {1.2f, 0.8f}, "<", 40.0f,
+                              prev_pressed_);
+    service_ui::text(r, "gs_page", {0.0f, -4.2f, -0.1f}, "", 30.0f, look.text);
+    service_ui::styled_button(r, look, "gs_next", {2.2f, -4.2f, -0.1f}, {1.2f, 0.8f}, ">", 40.0f,
+                              next_pressed_);
+    service_ui::styled_button(r, look, "gs_close", {0.0f, -5.05f, -0.1f}, {3.0f, 0.9f}, ko ? "닫기" : "Close",
+                              36.0f, close_pressed_);
     fill_page(r);
   });
   screen_id_ = root.id();
@@ -223,11 +221,15 @@ void StandInGameService::fill_page(Object& root) {
     name->get_component<Label>()->text = screen_rows_[k].name;
     // With a description the name moves up and the line of description goes under it.
     const bool described = !screen_rows_[k].description.empty();
-    name->set_local_position({-3.0f, described ? 0.14f : 0.0f, -0.01f});
+    name->set_local_position({-2.85f, described ? 0.13f : 0.0f, -0.01f});
     Object* desc = row->find_child("gs_row_desc");
     desc->get_component<Label>()->text = screen_rows_[k].description;
     desc->set_active(described);
-    row->find_child("gs_row_value")->get_component<Label>()->text = screen_rows_[k].value;
+    Label* value = row->find_child("gs_row_value")->get_component<Label>();
+    value->text = screen_rows_[k].value;
+    // What is still locked reads quieter than what is done.
+    const service_ui::ServiceStyle& look = service_ui::style(engine_);
+    value->color = screen_achievements_ && !screen_rows_[k].done ? look.dim : look.accent;
   }
   root.find_child("gs_empty")->set_active(count == 0);
   root.find_child("gs_prev")->set_active(pages > 1);
