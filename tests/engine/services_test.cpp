@@ -8,6 +8,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/render/label.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/services/service_screen.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "engine/touch_area.hpp"
 
@@ -387,6 +389,38 @@ TEST_F(GameServiceFixture, AchievementRowsShowTheDescriptionAndTheCountTowardsTh
     engine.reset();
     save = MemoryStore{};
   }
+}
+
+// The screens take the look the game hands over: its panel, ribbon, button and close pictures and
+// colours; without one they are plain boxes.
+TEST_F(GameServiceFixture, ScreensAndOverlaysWearTheStyleTheGameSets) {
+  StandInGameService& gs = open(true, 1);
+  gs.show_leaderboard();
+  engine->tick();
+  EXPECT_EQ(engine->find("gs_leaderboard/panel"), nullptr);
+  EXPECT_EQ(engine->find("gs_close")->get_component<Sprite>()->picture, "");
+  tap(*engine, *engine->find("gs_close"));
+  engine->tick();
+
+  service_ui::ServiceStyle look;
+  look.panel = "ui/panel";
+  look.ribbon = "ui/ribbon";
+  look.button = "ui/button";
+  look.close = "ui/close_x";
+  look.button_text = {0.5f, 0.2f, 0.3f, 1.0f};
+  service_ui::set_style(*engine, look);
+  gs.show_achievements();
+  engine->tick();
+  EXPECT_EQ(engine->find("gs_achievements/panel")->get_component<Sprite>()->picture, "ui/panel");
+  EXPECT_EQ(engine->find("gs_title_ribbon")->get_component<Sprite>()->picture, "ui/ribbon");
+  EXPECT_EQ(engine->find("gs_close")->get_component<Sprite>()->picture, "ui/button");
+  EXPECT_EQ(engine->find("gs_close/caption")->get_component<Label>()->color, look.button_text);
+
+  StandInAds ads(AdMode::interactive, engine.get(), AdSettings{});
+  ads.show_rewarded("", [](AdResult) {});
+  engine->tick();
+  EXPECT_EQ(engine->find("ad_overlay/panel")->get_component<Sprite>()->picture, "ui/panel");
+  EXPECT_EQ(engine->find("ad_close")->get_component<Sprite>()->picture, "ui/close_x");
 }
 
 TEST_F(GameServiceFixture, AchievementScreenPagesThroughRowsAndCloses) {
