@@ -58,8 +58,7 @@ inline constexpr float kScreenHeight = 12.8f;
 // A root under the persistent root at world depth `z`, with a backdrop over the whole screen and a
 // touch area that swallows every touch meant for what lies behind it; `fill` adds the rest. It is
 // built as one activation, so parts that `fill` switches off never wait for a start of their own.
-Object& cover(Engine& engine, std::string name, float z, Color backdrop,
-              const std::function<void(Object&)>& fill);
+Object& cover(Engine& engine, std::string name, float z, Color backdrop, const std::function<void(Object&)>& fill);
 // A plain box (a sprite without picture).
 Object& box(Object& parent, std::string name, Vec3 pos, Vec2 size, Color color, int order = 0);
 // A text label.

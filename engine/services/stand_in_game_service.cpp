@@ -168,8 +168,7 @@ void StandInGameService::open_screen(bool achievements) {
     service_ui::title(r, look, "gs_title", {0.0f, 5.55f, -0.1f}, title, 48.0f);
     std::string summary;
     if (achievements) {
-      const auto done =
-          std::count_if(screen_rows_.begin(), screen_rows_.end(), [](const Row& row) { return row.done; });
+      const auto done = std::count_if(screen_rows_.begin(), screen_rows_.end(), [](const Row& row) { return row.done; });
       summary = int_text(done) + " / " + int_text(static_cast<std::int64_t>(screen_rows_.size())) +
                 (ko ? " 달성" : " unlocked");
     } else {

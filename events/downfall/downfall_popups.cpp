@@ -68,8 +68,7 @@ ingame_stat_bar* fallen_bar(Object& button, int dienum) {
     }
   }
   if (group != nullptr) {
-    if (auto* bar = group->get_component_in_children<ingame_stat_bar>();
-        bar != nullptr && bar->barnum == dienum) {
+    if (auto* bar = group->get_component_in_children<ingame_stat_bar>(); bar != nullptr && bar->barnum == dienum) {
       return bar;
     }
   }
@@ -99,11 +98,9 @@ void fill_die_popup(Object& popup, Object* result_ok) {
   if (Object* t = popup.find_child("title")) {
     if (auto* l = t->get_component<engine::Label>()) l->text.clear();
   }
-  Object& president =
-      picture(popup, "president", "portraits/portrait_0", {2.5f, 2.5f}, {0.0f, 1.35f, -0.05f});
+  Object& president = picture(popup, "president", "portraits/portrait_0", {2.5f, 2.5f}, {0.0f, 1.35f, -0.05f});
   auto& dp = president.add_component<die_president>();
-  for (int i = 0; i < 12; ++i)
-    dp._image[static_cast<std::size_t>(i)] = "portraits/portrait_" + std::to_string(i);
+  for (int i = 0; i < 12; ++i) dp._image[static_cast<std::size_t>(i)] = "portraits/portrait_" + std::to_string(i);
   picture(popup, "cloud", "downfall/gloom", {3.4f, 1.2f}, {0.0f, 2.75f, -0.06f});
   Object& sweat = picture(popup, "sweat", "downfall/sweat", {0.3f, 0.42f}, {0.78f, 1.95f, -0.1f});
   sweat.add_component<die_sweat>();

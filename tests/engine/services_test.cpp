@@ -22,9 +22,7 @@ const AdSettings kAdIds{"unit-1", "placement-1", 1};
 class LogCapture {
  public:
   LogCapture() {
-    previous_ = set_log_sink([this](LogLevel level, std::string_view m) {
-      lines.push_back({level, std::string(m)});
-    });
+    previous_ = set_log_sink([this](LogLevel level, std::string_view m) { lines.push_back({level, std::string(m)}); });
   }
   ~LogCapture() { set_log_sink(std::move(previous_)); }
   int count(std::string_view text) const {
@@ -187,8 +185,8 @@ TEST_F(AdsFixture, InterstitialInTestModesClosesByItself) {
     AdMode mode;
     int shown_ticks;  // how long it stays up; 0 = it never loads
   };
-  for (const Case c :
-       {Case{AdMode::finish, StandInAds::kCloseDelayTicks}, Case{AdMode::skip, 1}, Case{AdMode::fail, 0}}) {
+  for (const Case c : {Case{AdMode::finish, StandInAds::kCloseDelayTicks}, Case{AdMode::skip, 1},
+                       Case{AdMode::fail, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     make(c.mode);
     ads->request_interstitial("unit-1");
@@ -265,9 +263,7 @@ class SharedStore final : public Store {
   explicit SharedStore(MemoryStore& s) : s_(s) {}
   int get_int(std::string_view k, int f) const override { return s_.get_int(k, f); }
   float get_float(std::string_view k, float f) const override { return s_.get_float(k, f); }
-  std::string get_string(std::string_view k, std::string_view f) const override {
-    return s_.get_string(k, f);
-  }
+  std::string get_string(std::string_view k, std::string_view f) const override { return s_.get_string(k, f); }
   bool has(std::string_view k) const override { return s_.has(k); }
   void set_int(std::string_view k, int v) override { s_.set_int(k, v); }
   void set_float(std::string_view k, float v) override { s_.set_float(k, v); }

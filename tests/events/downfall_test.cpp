@@ -65,8 +65,7 @@ TEST_F(DownfallTest, TheButtonsAppearOnlyOnceBothWordsHaveFadedIn) {
   EXPECT_TRUE(active("11_die/ok"));
   EXPECT_TRUE(active("11_die/ads"));
   EXPECT_EQ(engine().time_scale(), 0.0f);
-  EXPECT_EQ(engine().find("11_die/president")->get_component<engine::Sprite>()->picture,
-            "portraits/portrait_3");
+  EXPECT_EQ(engine().find("11_die/president")->get_component<engine::Sprite>()->picture, "portraits/portrait_3");
 }
 
 TEST_F(DownfallTest, AFinishedVideoRevivesTheFallenStatisticAndTheTerm) {
@@ -154,8 +153,7 @@ TEST_F(DownfallTest, OkTellsTheStoryOfTheFallAndStartAgainOpensTheSelection) {
   EXPECT_EQ(text("12_die_explan/1_explan"),
             "being suspected of illegal election and\\nInternet commentators have\\nmade a declaration of "
             "conscience\\nManage the 'power' element");
-  EXPECT_EQ(engine().find("12_die_explan/2_image")->get_component<engine::Sprite>()->picture,
-            "downfall/power_1");
+  EXPECT_EQ(engine().find("12_die_explan/2_image")->get_component<engine::Sprite>()->picture, "downfall/power_1");
   EXPECT_EQ(text("12_die_explan/3_week"), "Final term : 37 Month");
   EXPECT_EQ(text("12_die_explan/5_money"), "Starting Money + 1850");
   EXPECT_EQ(text("12_die_explan/6_replay"), "Restart");
