@@ -113,8 +113,6 @@ std::vector<AchievementReport>& report_log(engine::Engine& e) {
 
 }  // namespace
 
-std::string achievement_identifier(const std::string& setting) { return identifiers().achievement(setting); }
-
 std::optional<std::string> Leaderboard::setting_of(const std::string& family, int step) {
   for (const Family& f : families()) {
     if (family != f.name) continue;

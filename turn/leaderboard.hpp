@@ -73,7 +73,4 @@ Leaderboard& leaderboard_for(engine::Object& caller);
 // Every report made through any reporter of this engine, in order.
 const std::vector<AchievementReport>& achievement_reports(engine::Engine& engine);
 
-// The service's identifier of an achievement setting ("achievement_document_king"), as reports send it.
-std::string achievement_identifier(const std::string& setting);
-
 }  // namespace mandate

@@ -4,19 +4,26 @@
 #include <exception>
 
 #include "engine/log.hpp"
+#include "engine/settings.hpp"
 #include "engine/text/text_table.hpp"
-#include "turn/leaderboard.hpp"
 
 namespace mandate {
 
 std::vector<engine::ServiceEntry> achievement_entries() {
   std::vector<engine::ServiceEntry> out;
   try {
+    // The identifiers are settings, as for the reporter: where the settings file names none, the
+    // setting name itself is the identifier.
+    const engine::Settings settings = engine::Settings::load();
+    auto identifier = [&](const std::string& setting) {
+      const std::string path = "game_service.achievements." + setting;
+      return settings.has(path) ? settings.text(path) : setting;
+    };
     const engine::TextTable table = engine::TextTable::load("achievements");
     for (std::size_t i = 0; i < table.size(); ++i) {
       const auto& row = table.row(i);
       engine::ServiceEntry e;
-      e.id = achievement_identifier(row.value("setting", std::string()));
+      e.id = identifier(row.value("setting", std::string()));
       e.name_ko = table.text(i, "name").in(0);
       e.name_en = table.text(i, "name").in(1);
       e.description_ko = table.text(i, "description").in(0);

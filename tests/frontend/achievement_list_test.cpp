@@ -19,9 +19,8 @@ TEST(AchievementList, ListsEveryReportedAchievementOnceWithNamesDescriptionsAndC
         "policy_Achievement", "management_Achievement", "power_Achievement", "investment_Achievement",
         "document_Achievement", "olympic_Achievement"}) {
     for (int step = 0; step <= 5; ++step) {
-      if (auto setting = mandate::Leaderboard::setting_of(family, step)) {
-        reported.insert(mandate::achievement_identifier(*setting));
-      }
+      // The settings file names no identifiers of its own, so each is its setting's name.
+      if (auto setting = mandate::Leaderboard::setting_of(family, step)) reported.insert(*setting);
     }
   }
   ASSERT_EQ(reported.size(), 29u);
