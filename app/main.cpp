@@ -9,7 +9,6 @@
 #include "core/game.hpp"
 #include "core/global_fields.hpp"
 #include "core/text_catalogue.hpp"
-#include "frontend/achievements/achievement_list.hpp"
 #include "engine/audio/openal_audio.hpp"
 #include "engine/driver/driver.hpp"
 #include "engine/engine.hpp"
@@ -19,6 +18,7 @@
 #include "engine/assets.hpp"
 #include "engine/settings.hpp"
 #include "engine/store/store.hpp"
+#include "frontend/achievements/achievement_list.hpp"
 
 namespace {
 
