@@ -1,10 +1,10 @@
 // Every label of every screen, in Korean and English, can be read whole: it stays inside the picture
 // it is placed on and nothing drawn in front covers part of it. Screens reached here: the prologue, the
-// main menu with its patch note, clear explanation and service panel, the selection's two pages, a
-// leader's explanation and the unlock panel, every loading screen, the office with each of its popups
-// 0 to 20 and the tutorial's first step, the twelve minigames' intros and play, the hearings, the
-// appointment, the ending, and the leaderboard, achievements and advertisement screens. LABEL_FIT_SHOTS=DIR
-// also writes each screen as a PNG into DIR.
+// main menu with its patch note, clear explanation and service panel, the selection's two pages, the
+// continue balloon, a leader's explanation with the name entry and the unlock panel, every loading screen,
+// the office with each of its popups 0 to 20 and the tutorial's first step, the twelve minigames' intros,
+// play and closing banners, the hearings, the appointment, the ending, and the leaderboard, achievements and
+// advertisement screens. LABEL_FIT_SHOTS=DIR also writes each screen as a PNG into DIR.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -138,10 +138,17 @@ const std::vector<Screen>& LabelFitTest::screens() {
                    t.touch("arrow_right");
                    for (int i = 0; i < 60; ++i) e.tick();
                  }});
-    v.push_back({"select_explain", [cards](auto& t, engine::Engine& e) {
+    v.push_back({"select_continue", [cards](auto& t, engine::Engine& e) {
                    cards(e);
                    load(t, e, mandate::scene::select, 60);
-                   t.touch("3_Dovetch");
+                   t.touch("3_Dovetch");  // a saved term
+                   for (int i = 0; i < 60; ++i) e.tick();
+                 }});
+    v.push_back({"select_explain", [cards](auto& t, engine::Engine& e) {
+                   cards(e);
+                   e.store().set_int("president_lock_2", 1);  // unlocked, no term yet: the name entry
+                   load(t, e, mandate::scene::select, 60);
+                   t.touch("2_Cindral");
                    for (int i = 0; i < 60; ++i) e.tick();
                  }});
     v.push_back({"select_unlock", [cards](auto& t, engine::Engine& e) {
@@ -179,6 +186,18 @@ const std::vector<Screen>& LabelFitTest::screens() {
                      term_under_way(e);
                      Global::minigamenum = static_cast<int>(m);
                      load(t, e, mandate::scene::minigames[m], 60 * 8);
+                   }});
+      // Once the time bar has run out: the closing banner, risen into view.
+      v.push_back({std::string(mandate::scene::minigames[m]) + "_closing", [m](auto& t, engine::Engine& e) {
+                     term_under_way(e);
+                     Global::minigamenum = static_cast<int>(m);
+                     load(t, e, mandate::scene::minigames[m], 1);
+                     engine::Object* banner = e.find("gameover");
+                     for (int i = 0; i < 60 * 60 && banner != nullptr && banner->local_position().y < -1.0f;
+                          ++i) {
+                       e.tick();
+                     }
+                     for (int i = 0; i < 30; ++i) e.tick();
                    }});
     }
     v.push_back({"hearings", [](auto& t, engine::Engine& e) {
