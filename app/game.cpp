@@ -9,6 +9,7 @@
 #include "core/global.hpp"
 #include "core/scene_names.hpp"
 #include "core/scenes.hpp"
+#include "core/ui/service_style.hpp"
 #include "core/startup/startup_scene.hpp"
 #include "core/text_catalogue.hpp"
 #include "engine/engine.hpp"
@@ -183,6 +184,7 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
        "appoint/stamped", "appoint/cabinet_room", "appoint/candidate_0", "appoint/card_front",
        "appoint/card_back", "appoint/blackbar"});
   add(scene::ending, build_ending_scene);
+  install_service_style(engine);
 }
 
 std::vector<std::string> check_game_texts() {

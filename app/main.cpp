@@ -18,6 +18,7 @@
 #include "engine/services/stand_ins.hpp"
 #include "engine/settings.hpp"
 #include "engine/store/store.hpp"
+#include "frontend/achievements/achievement_list.hpp"
 
 namespace {
 
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
   engine::GameServiceSettings service;
   service.language = language;
   service.leaderboards.push_back({settings.text("game_service.leaderboard"), "재임 기간", "Months in office"});
+  service.achievements = mandate::achievement_entries();
   eng.set_game_service(std::make_unique<engine::StandInGameService>(eng, std::move(service)));
 
   mandate::GameOptions gopts;

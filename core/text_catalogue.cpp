@@ -37,6 +37,7 @@ constexpr std::array kTables{
     TextTableInfo{"tutorial", 14},
     TextTableInfo{"labels", 49},
     TextTableInfo{"minigame_quests", 10},
+    TextTableInfo{"achievements", 29},
 };
 
 std::string where(const engine::TextTable& table, std::size_t row, std::string_view field) {

@@ -111,8 +111,7 @@ void build_scenery(Object& root) {
   Object& clouds = scenery.add_child("clouds");
   for (int i = 0; i < 5; ++i) {
     const std::string name = "cloud_" + std::to_string(i);
-    Object& cloud =
-        sprite(clouds, name.c_str(), "scenery/cloud_" + std::to_string(i), {}, {5.0f, 4.0f, 0.15f});
+    Object& cloud = sprite(clouds, name.c_str(), "scenery/cloud_" + std::to_string(i), {}, {5.0f, 4.0f, 0.15f});
     cloud.add_component<ingame_cloud>();
   }
   clouds.add_component<ingame_cloudmanager>();
@@ -157,8 +156,7 @@ Object& build_hud(Object& root, Object*& state1, Object*& state2) {
   state2 = &top;
   Object& money = top.add_child("0_money");
   money.set_local_position({-2.65f, 0.0f, -0.1f});
-  Object& money_label =
-      label(money, "money", "0", 30.0f, {-0.3f, 0.0f, -0.02f}, kWhite, true, engine::TextAlign::left);
+  Object& money_label = label(money, "money", "0", 30.0f, {-0.3f, 0.0f, -0.02f}, kWhite, true, engine::TextAlign::left);
   money_label.add_component<ingame_money>();
   Object& money_arrow = sprite(money, "arrow", "ui/arrow_up", {0.22f, 0.3f}, {0.95f, 0.0f, -0.11f});
   money_arrow.add_component<ingame_arrow>();
@@ -166,19 +164,19 @@ Object& build_hud(Object& root, Object*& state1, Object*& state2) {
   money.add_child("bar").add_component<ingame_stat_bar>();
 
   Object& month = sprite(top, "month_plaque", "ingame/month_plaque", {1.75f, 0.62f}, {-0.62f, 0.0f, -0.05f});
-  Object& month_number =
-      label(month, "month_num", "1", 30.0f, {-0.2f, 0.0f, -0.01f}, kWhite, true, engine::TextAlign::right);
+  Object& month_number = label(month, "month_num", "1", 30.0f, {-0.2f, 0.0f, -0.01f}, kWhite, true,
+                               engine::TextAlign::right);
   month_number.add_component<ingame_month>();
-  Object& month_caption =
-      label(month, "month", "", 22.0f, {-0.12f, 0.0f, -0.01f}, kWhite, false, engine::TextAlign::left);
+  Object& month_caption = label(month, "month", "", 22.0f, {-0.12f, 0.0f, -0.01f}, kWhite, false,
+                                engine::TextAlign::left);
   add_label_component(month_caption, "trans_ingame_state_0");
 
   Object& term = sprite(top, "term_plaque", "ingame/term_plaque", {1.6f, 0.62f}, {1.1f, 0.0f, -0.05f});
   Object& term_number = label(term, "reelection_num", "1", 26.0f, {-0.36f, 0.0f, -0.01f}, kWhite, true,
                               engine::TextAlign::right);
   term_number.add_component<ingame_reelection>();
-  Object& term_caption =
-      label(term, "reelection", "", 17.0f, {-0.3f, 0.0f, -0.01f}, kWhite, false, engine::TextAlign::left);
+  Object& term_caption = label(term, "reelection", "", 17.0f, {-0.3f, 0.0f, -0.01f}, kWhite, false,
+                               engine::TextAlign::left);
   add_label_component(term_caption, "trans_ingame_state_0");
 
   Object& rating = label(top, "rating", "", 18.0f, {2.45f, 0.0f, -0.05f}, kWhite, true);
@@ -214,8 +212,7 @@ StaminaDisplay build_desk(Object& root) {
   portrait.add_component<president_animator>();
   portrait.add_component<ingame_president>();
   Object& plate = box(leader, "name_plate", kNavy, {2.2f, 0.42f}, {0.0f, -0.95f, -0.12f});
-  Object& name =
-      label(plate, "name", in_language("대통령", "President"), 24.0f, {0.0f, 0.0f, -0.01f}, kWhite, true);
+  Object& name = label(plate, "name", in_language("대통령", "President"), 24.0f, {0.0f, 0.0f, -0.01f}, kWhite, true);
   name.add_component<ingame_name>();
 
   // The status-point button, its count and the marker that bobs while points wait.
@@ -260,12 +257,11 @@ StaminaDisplay build_desk(Object& root) {
     Vec3 at;
     float size;
   };
-  const std::array<Extra, 5> placed = {
-      {{"0_document", "ingame/extra_document", {-1.5f, 0.0f, -0.1f}, 1.1f},
-       {"1_achieve", "ingame/button_achievements", {3.05f, 4.75f, -0.1f}, 0.75f},
-       {"2_guard", "ingame/extra_guard", {-2.1f, -2.3f, -0.1f}, 1.1f},
-       {"3_secretary", "ingame/extra_secretary", {2.1f, -2.3f, -0.1f}, 1.1f},
-       {"4_quiz", "ingame/extra_quiz", {0.0f, -1.35f, -0.1f}, 1.0f}}};
+  const std::array<Extra, 5> placed = {{{"0_document", "ingame/extra_document", {-1.5f, 0.0f, -0.1f}, 1.1f},
+                                        {"1_achieve", "ingame/button_achievements", {3.05f, 4.75f, -0.1f}, 0.75f},
+                                        {"2_guard", "ingame/extra_guard", {-2.1f, -2.3f, -0.1f}, 1.1f},
+                                        {"3_secretary", "ingame/extra_secretary", {2.1f, -2.3f, -0.1f}, 1.1f},
+                                        {"4_quiz", "ingame/extra_quiz", {0.0f, -1.35f, -0.1f}, 1.0f}}};
   for (const Extra& x : placed) {
     Object& b = button(extras, x.name, x.picture, {x.size, x.size}, x.at);
     auto& ab = b.add_component<active_button>();
@@ -296,8 +292,7 @@ void build_menu(Object& root, Object* balloon_picture) {
     sprite(b, "sparkle", "fx/sparkle", {0.45f, 0.45f}, {0.62f, 0.5f, -0.03f});
   }
   // The invest button stands in the row as its fourth member.
-  Object& invest =
-      button(menu, "3_invest", "ingame/extra_invest", {1.15f, 1.15f}, {xs[3], kRowY + 0.12f, -0.45f});
+  Object& invest = button(menu, "3_invest", "ingame/extra_invest", {1.15f, 1.15f}, {xs[3], kRowY + 0.12f, -0.45f});
   Object& invest_caption = label(invest, "caption", "", 26.0f, {0.0f, -0.62f, -0.02f}, kWhite, true);
   add_label_component(invest_caption, "trans_ingame_select");
 
@@ -328,8 +323,8 @@ Object* fill_menu_popup(Object& popup) {
   picture.add_component<ingame_selectballoon>();
   Object& actions = popup.add_child("actions");
   actions.set_local_position({0.0f, 0.0f, -0.05f});
-  const std::array<Vec3, 4> slots = {
-      {{-1.4f, 0.45f, 0.0f}, {1.4f, 0.45f, 0.0f}, {-1.4f, -1.75f, 0.0f}, {1.4f, -1.75f, 0.0f}}};
+  const std::array<Vec3, 4> slots = {{{-1.4f, 0.45f, 0.0f}, {1.4f, 0.45f, 0.0f}, {-1.4f, -1.75f, 0.0f},
+                                      {1.4f, -1.75f, 0.0f}}};
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const std::string slot_name = "action_" + std::to_string(i);
     Object& slot = actions.add_child(slot_name);
@@ -364,8 +359,7 @@ void fill_result_popup(Object& popup, Object* state1, Object* state2, Object* mo
   for (const Count& c : counts) {
     Object& n = label(popup, c.name, "0", 30.0f, {2.35f, c.y, -0.05f}, kNavy, true, engine::TextAlign::right);
     n.add_component<result_pmc>();
-    label(n, "caption", in_language(c.ko, c.en), 26.0f, {-1.85f, 0.0f, 0.0f}, kInk, false,
-          engine::TextAlign::left);
+    label(n, "caption", in_language(c.ko, c.en), 26.0f, {-1.85f, 0.0f, 0.0f}, kInk, false, engine::TextAlign::left);
   }
 
   Object& money = popup.add_child("3_money");
@@ -412,24 +406,22 @@ void fill_result_popup(Object& popup, Object* state1, Object* state2, Object* mo
 void fill_status_popup(Object& popup, const StaminaDisplay& stamina) {
   Object& portrait = sprite(popup, "portrait", "portraits/portrait_0", {1.3f, 1.3f}, {-1.85f, 2.35f, -0.05f});
   portrait.add_component<president_animator>().set_integer("presidentnum", Global::presidentnum);
-  Object& name = label(popup, "name", in_language("대통령", "President"), 32.0f, {-0.95f, 2.6f, -0.05f},
-                       kNavy, true, engine::TextAlign::left);
+  Object& name = label(popup, "name", in_language("대통령", "President"), 32.0f, {-0.95f, 2.6f, -0.05f}, kNavy,
+                       true, engine::TextAlign::left);
   name.add_component<ingame_name>();
   name.add_component<ingame_name_color>();
   sprite(popup, "point_icon", "ingame/point_marker", {0.36f, 0.47f}, {-0.75f, 2.0f, -0.05f});
-  Object& points =
-      label(popup, "ap", "0", 30.0f, {-0.45f, 2.0f, -0.05f}, kInk, true, engine::TextAlign::left);
+  Object& points = label(popup, "ap", "0", 30.0f, {-0.45f, 2.0f, -0.05f}, kInk, true, engine::TextAlign::left);
   points.add_component<ingame_ap>();
 
-  const std::array<const char*, 6> rows = {"0_economic_power",   "1_charm",   "2_charisma",
-                                           "3_diplomatic_power", "4_stamina", "5_luck"};
+  const std::array<const char*, 6> rows = {"0_economic_power", "1_charm", "2_charisma", "3_diplomatic_power",
+                                           "4_stamina", "5_luck"};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     Object& row = popup.add_child(rows[i]);
     row.set_local_position({0.0f, 1.2f - 0.72f * static_cast<float>(i), -0.05f});
     // [0 icon, 1 caption, 2 value, 3 plus]: the plus finds the value as its row's third child.
     sprite(row, "icon", "ingame/ability_" + std::to_string(i), {0.55f, 0.55f}, {-2.25f, 0.0f, -0.01f});
-    Object& caption =
-        label(row, "caption", "", 28.0f, {-1.8f, 0.0f, -0.01f}, kInk, false, engine::TextAlign::left);
+    Object& caption = label(row, "caption", "", 28.0f, {-1.8f, 0.0f, -0.01f}, kInk, false, engine::TextAlign::left);
     if (i < 5) {
       add_label_component(caption, "trans_ingame_status_balloon");
     } else {

@@ -24,13 +24,13 @@ struct SdlContext {
   SdlContext& operator=(const SdlContext&) = delete;
   ~SdlContext();
 
-  Uint32 subsystems = 0;  // what SDL_InitSubSystem started for this context
+  Uint32 subsystems = 0;           // what SDL_InitSubSystem started for this context
   bool ttf_started = false;
-  SDL_Window* window = nullptr;      // null when headless
+  SDL_Window* window = nullptr;    // null when headless
   SDL_Surface* offscreen = nullptr;  // the 720 x 1280 target when headless
   SDL_Renderer* renderer = nullptr;
-  bool software = true;  // the SDL renderer draws on the CPU
-  std::string driver;    // SDL's name of the render driver in use
+  bool software = true;            // the SDL renderer draws on the CPU
+  std::string driver;              // SDL's name of the render driver in use
   FontFiles fonts;
 
   // Pixels of the drawing output (the window's drawable, or the off-screen surface).

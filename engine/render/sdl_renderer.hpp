@@ -36,9 +36,9 @@ struct RenderOptions {
 
 struct RenderStats {
   std::uint64_t frames = 0;
-  std::uint64_t text_renders = 0;  // text blocks rasterised by SDL2_ttf
+  std::uint64_t text_renders = 0;          // text blocks rasterised by SDL2_ttf
   std::uint64_t picture_rasterisations = 0;
-  std::uint64_t quads = 0;  // quads sent to SDL in the last frame
+  std::uint64_t quads = 0;                 // quads sent to SDL in the last frame
   std::size_t text_cache_entries = 0;
   std::uint64_t frames_whole = 0;     // frames drawn and presented whole
   std::uint64_t frames_partial = 0;   // frames of which only the changed rectangles were drawn

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/numbers.hpp"
 #include "engine/render/label.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/services/service_screen.hpp"
 #include "engine/services/stand_ins.hpp"
 
@@ -16,8 +17,8 @@ namespace {
 constexpr float kOverlayZ = -50.0f;
 constexpr int kApples = 5;
 
-constexpr Color kBackdrop{0.07f, 0.08f, 0.11f, 0.97f};
-constexpr Color kPale{0.92f, 0.93f, 0.96f, 1.0f};
+constexpr float kProgressY = -5.0f;
+constexpr float kProgressWidth = 5.6f;
 constexpr Color kInk{0.13f, 0.17f, 0.30f, 1.0f};
 constexpr Color kCloseGrey{0.30f, 0.32f, 0.38f, 1.0f};
 constexpr Color kGreen{0.26f, 0.62f, 0.36f, 1.0f};
@@ -39,6 +40,13 @@ void log_result(AdResult r) {
       log_info("The ad was successfully shown.");
       break;
   }
+}
+
+// The advertisement's picture, a little smaller than its drawing so that it sits inside the panel.
+Object& ad_card(Object& root, Color sky) {
+  Object& card = service_ui::box(root, "ad_card", {0.0f, 0.55f, -0.05f}, {6.2f, 9.0f}, sky);
+  card.set_local_scale({0.9f, 0.9f, 1.0f});
+  return card;
 }
 
 // A lighthouse above a strip of sea, with two letters in the wind: "Lighthouse Letters".
@@ -142,23 +150,31 @@ Object* StandInAds::overlay_object() const {
 void StandInAds::open_interstitial() {
   const int lang = settings_.language;
   close_pressed_ = std::make_shared<bool>(false);
-  Object& root = service_ui::cover(*engine_, "ad_overlay", kOverlayZ, kBackdrop, [&](Object& r) {
-    service_ui::text(r, "ad_title", {0.0f, 5.9f, -0.1f}, pick(lang, "광고", "Advertisement"), 34.0f, kPale);
-    Object& card = service_ui::box(r, "ad_card", {0.0f, 0.4f, -0.05f}, {6.2f, 9.0f}, {0.55f, 0.78f, 0.93f, 1.0f});
+  const service_ui::ServiceStyle& look = service_ui::style(*engine_);
+  Object& root = service_ui::cover(*engine_, "ad_overlay", kOverlayZ, look.sheet, [&](Object& r) {
+    service_ui::panel(r, look, {0.0f, -0.2f, -0.02f}, {6.8f, 12.2f});
+    service_ui::title(r, look, "ad_title", {0.0f, 5.55f, -0.1f}, pick(lang, "광고", "Advertisement"), 34.0f);
+    Object& card = ad_card(r, {0.55f, 0.78f, 0.93f, 1.0f});
     build_lighthouse(card);
     service_ui::text(card, "ad_game_name", {0.0f, 3.8f, -0.05f}, pick(lang, "등대 우체국", "Lighthouse Letters"),
                      60.0f, kInk)
         .get_component<Label>()
         ->bold = true;
-    service_ui::text(r, "ad_tagline", {0.0f, -4.6f, -0.1f},
+    service_ui::text(r, "ad_tagline", {0.0f, -4.15f, -0.1f},
                      pick(lang, "작은 섬의 편지를 제자리에 배달해 주세요.\n우리 스튜디오의 새 게임!",
                           "Deliver the letters of a tiny island.\nNew from our studio!"),
-                     30.0f, kPale);
+                     26.0f, look.text);
     // The house ad only shows its button; it leads nowhere.
-    Object& play = service_ui::box(r, "ad_play", {0.0f, -5.7f, -0.1f}, {3.4f, 0.8f}, kGreen);
-    service_ui::text(play, "caption", {0.0f, 0.0f, -0.01f}, pick(lang, "무료로 플레이", "Play free"), 34.0f, kWhite);
-    Object& close = service_ui::button(r, "ad_close", {3.0f, 5.9f, -0.2f}, {0.9f, 0.9f}, kCloseGrey, "X", 40.0f,
-                                       close_pressed_);
+    Object& play = service_ui::box(r, "ad_play", {0.0f, -5.0f, -0.1f}, {3.4f, 0.8f}, kGreen);
+    if (!look.button.empty()) {
+      play.get_component<Sprite>()->picture = look.button;
+      play.get_component<Sprite>()->color = kWhite;
+    }
+    service_ui::text(play, "caption", {0.0f, 0.0f, -0.01f}, pick(lang, "무료로 플레이", "Play free"), 34.0f,
+                     look.button.empty() ? kWhite : look.button_text)
+        .get_component<Label>()
+        ->bold = true;
+    Object& close = service_ui::close_button(r, look, "ad_close", {2.85f, 5.55f, -0.2f}, close_pressed_);
     close.set_active(false);  // it appears after two seconds
   });
   overlay_ = Overlay::interstitial;
@@ -170,26 +186,35 @@ void StandInAds::open_interstitial() {
 void StandInAds::open_rewarded() {
   const int lang = settings_.language;
   close_pressed_ = std::make_shared<bool>(false);
-  Object& root = service_ui::cover(*engine_, "ad_overlay", kOverlayZ, kBackdrop, [&](Object& r) {
-    service_ui::text(r, "ad_title", {0.0f, 5.9f, -0.1f}, pick(lang, "보상형 동영상", "Rewarded video"), 34.0f, kPale);
-    Object& badge = service_ui::box(r, "ad_countdown_badge", {-2.9f, 5.9f, -0.1f}, {0.9f, 0.9f}, kInk);
+  const service_ui::ServiceStyle& look = service_ui::style(*engine_);
+  Object& root = service_ui::cover(*engine_, "ad_overlay", kOverlayZ, look.sheet, [&](Object& r) {
+    service_ui::panel(r, look, {0.0f, -0.2f, -0.02f}, {6.8f, 12.2f});
+    service_ui::title(r, look, "ad_title", {0.0f, 5.55f, -0.1f}, pick(lang, "보상형 동영상", "Rewarded video"),
+                      34.0f);
+    Object& badge = service_ui::box(r, "ad_countdown_badge", {-2.85f, 5.55f, -0.1f}, {0.9f, 0.9f}, kInk);
+    if (!look.badge.empty()) {
+      badge.get_component<Sprite>()->picture = look.badge;
+      badge.get_component<Sprite>()->color = kWhite;
+    }
     service_ui::text(badge, "ad_countdown", {0.0f, 0.0f, -0.01f}, int_text(kRewardedTicks / 60), 40.0f, kWhite)
         .get_component<Label>()
         ->bold = true;
-    Object& card = service_ui::box(r, "ad_card", {0.0f, 0.4f, -0.05f}, {6.2f, 9.0f}, {0.86f, 0.93f, 0.98f, 1.0f});
+    Object& card = ad_card(r, {0.86f, 0.93f, 0.98f, 1.0f});
     build_orchard(card);
     service_ui::text(card, "ad_game_name", {0.0f, 3.8f, -0.05f}, pick(lang, "주머니 과수원", "Pocket Orchard"),
                      60.0f, kInk)
         .get_component<Label>()
         ->bold = true;
-    service_ui::text(r, "ad_tagline", {0.0f, -4.6f, -0.1f},
-                     pick(lang, "끝까지 보면 보상을 받아요.", "Watch to the end to earn your reward."), 30.0f, kPale);
-    service_ui::box(r, "ad_progress_track", {0.0f, -5.5f, -0.1f}, {6.0f, 0.2f}, kCloseGrey);
-    Object& fill = service_ui::box(r, "ad_progress", {-3.0f, -5.5f, -0.11f}, {6.0f, 0.2f}, kYellow);
+    service_ui::text(r, "ad_tagline", {0.0f, -4.15f, -0.1f},
+                     pick(lang, "끝까지 보면 보상을 받아요.", "Watch to the end to earn your reward."), 26.0f,
+                     look.text);
+    service_ui::box(r, "ad_progress_track", {0.0f, kProgressY, -0.1f}, {kProgressWidth, 0.2f}, kCloseGrey);
+    Object& fill = service_ui::box(r, "ad_progress", {-kProgressWidth * 0.5f, kProgressY, -0.11f},
+                                   {kProgressWidth, 0.2f}, look.accent);
     fill.set_local_scale({0.0f, 1.0f, 1.0f});
     // Only a player can cut a video short; the test modes answer by themselves.
     if (mode_ == AdMode::interactive) {
-      service_ui::button(r, "ad_close", {3.0f, 5.9f, -0.2f}, {0.9f, 0.9f}, kCloseGrey, "X", 40.0f, close_pressed_);
+      service_ui::close_button(r, look, "ad_close", {2.85f, 5.55f, -0.2f}, close_pressed_);
     }
   });
   overlay_ = Overlay::rewarded;
@@ -210,7 +235,7 @@ void StandInAds::update_countdown() {
   const float p = static_cast<float>(shown_ticks_) / static_cast<float>(kRewardedTicks);
   if (Object* fill = root->find("ad_progress")) {
     fill->set_local_scale({p, 1.0f, 1.0f});
-    fill->set_local_position({-3.0f + 3.0f * p, -5.5f, -0.11f});
+    fill->set_local_position({-kProgressWidth * 0.5f * (1.0f - p), kProgressY, -0.11f});
   }
   const int ripe = (shown_ticks_ + 30) / 60;  // one apple a second, the last before the end
   for (int i = 0; i < kApples && i < ripe; ++i) {

@@ -18,21 +18,18 @@ namespace {
 
 // In front of the game, behind an advertisement.
 constexpr float kScreenZ = -45.0f;
-constexpr float kFirstRowY = 4.2f;
-constexpr float kRowStep = 0.86f;
-
-constexpr Color kBackdrop{0.10f, 0.12f, 0.18f, 0.98f};
-constexpr Color kPale{0.92f, 0.93f, 0.96f, 1.0f};
-constexpr Color kDim{0.62f, 0.66f, 0.74f, 1.0f};
-constexpr Color kRowA{0.17f, 0.20f, 0.28f, 1.0f};
-constexpr Color kRowB{0.14f, 0.16f, 0.23f, 1.0f};
-constexpr Color kButton{0.28f, 0.40f, 0.68f, 1.0f};
-constexpr Color kGold{1.0f, 0.84f, 0.40f, 1.0f};
+constexpr float kFirstRowY = 3.95f;
+constexpr float kRowStep = 0.8f;
 
 const std::string& entry_name(const ServiceEntry& e, bool korean) {
   const std::string& first = korean ? e.name_ko : e.name_en;
   const std::string& second = korean ? e.name_en : e.name_ko;
   return !first.empty() ? first : !second.empty() ? second : e.id;
+}
+
+const std::string& entry_description(const ServiceEntry& e, bool korean) {
+  const std::string& first = korean ? e.description_ko : e.description_en;
+  return !first.empty() ? first : korean ? e.description_en : e.description_ko;
 }
 
 // Every stored key below `prefix`, without the prefix, that `known` does not list.
@@ -111,23 +108,38 @@ std::vector<StandInGameService::Row> StandInGameService::rows(bool achievements)
   const Store& store = engine_.store();
   std::vector<Row> out;
   if (achievements) {
-    auto row = [&](std::string name, const std::string& id) -> Row {
-      const float p = achievement_percent(id);
-      if (p >= 100.0f) return {std::move(name), korean() ? "달성" : "Unlocked", true};
-      return {std::move(name), int_text(static_cast<std::int64_t>(std::floor(p))) + "%", false};
+    auto row = [&](const ServiceEntry& e) -> Row {
+      Row r{entry_name(e, korean()), "", false, entry_description(e, korean())};
+      const float p = achievement_percent(e.id);
+      if (p >= 100.0f) {
+        r.value = korean() ? "달성" : "Unlocked";
+        r.done = true;
+      } else if (e.goal > 0 && !e.count_key.empty()) {
+        // Progress of a count, as far as the goal.
+        const int n = std::clamp(store.get_int(e.count_key, 0), 0, e.goal);
+        r.value = int_text(n) + " / " + int_text(e.goal);
+      } else if (p > 0.0f) {
+        r.value = int_text(static_cast<std::int64_t>(std::floor(p))) + "%";
+      } else {
+        r.value = korean() ? "잠김" : "Locked";
+      }
+      return r;
     };
-    for (const ServiceEntry& e : settings_.achievements) out.push_back(row(entry_name(e, korean()), e.id));
+    for (const ServiceEntry& e : settings_.achievements) out.push_back(row(e));
     for (const std::string& id : unlisted(store, kAchievementPrefix, settings_.achievements)) {
-      out.push_back(row(id, id));
+      ServiceEntry e;
+      e.id = id;
+      out.push_back(row(e));
     }
   } else {
     auto value = [&](const std::string& id) -> std::string {
       const auto best = best_score(id);
       return best ? int_text(*best) : "-";
     };
-    for (const ServiceEntry& e : settings_.leaderboards) out.push_back({entry_name(e, korean()), value(e.id), false});
+    for (const ServiceEntry& e : settings_.leaderboards)
+      out.push_back({entry_name(e, korean()), value(e.id), false, {}});
     for (const std::string& id : unlisted(store, kScorePrefix, settings_.leaderboards)) {
-      out.push_back({id, value(id), false});
+      out.push_back({id, value(id), false, {}});
     }
   }
   return out;
@@ -149,9 +161,11 @@ void StandInGameService::open_screen(bool achievements) {
 
   const bool ko = korean();
   const char* name = achievements ? "gs_achievements" : "gs_leaderboard";
-  Object& root = service_ui::cover(engine_, name, kScreenZ, kBackdrop, [&](Object& r) {
+  const service_ui::ServiceStyle& look = service_ui::style(engine_);
+  Object& root = service_ui::cover(engine_, name, kScreenZ, look.sheet, [&](Object& r) {
+    service_ui::panel(r, look, {0.0f, -0.2f, -0.02f}, {6.8f, 12.2f});
     const char* title = achievements ? (ko ? "업적" : "Achievements") : (ko ? "순위표" : "Leaderboard");
-    service_ui::text(r, "gs_title", {0.0f, 5.6f, -0.1f}, title, 56.0f, kPale).get_component<Label>()->bold = true;
+    service_ui::title(r, look, "gs_title", {0.0f, 5.55f, -0.1f}, title, 48.0f);
     std::string summary;
     if (achievements) {
       const auto done = std::count_if(screen_rows_.begin(), screen_rows_.end(), [](const Row& row) { return row.done; });
@@ -160,21 +174,28 @@ void StandInGameService::open_screen(bool achievements) {
     } else {
       summary = ko ? "이 기기의 최고 기록" : "Best on this device";
     }
-    service_ui::text(r, "gs_summary", {0.0f, 4.95f, -0.1f}, summary, 28.0f, kDim);
+    service_ui::text(r, "gs_summary", {0.0f, 4.7f, -0.1f}, summary, 28.0f, look.dim);
     for (int i = 0; i < kRowsPerPage; ++i) {
       Object& row = service_ui::box(r, "gs_row_" + int_text(i),
-                                    {0.0f, kFirstRowY - kRowStep * static_cast<float>(i), -0.05f}, {6.4f, 0.76f},
-                                    i % 2 == 0 ? kRowA : kRowB);
-      service_ui::text(row, "gs_row_name", {-3.0f, 0.0f, -0.01f}, "", 28.0f, kPale, TextAlign::left);
-      service_ui::text(row, "gs_row_value", {3.0f, 0.0f, -0.01f}, "", 28.0f, kGold, TextAlign::right);
+                                    {0.0f, kFirstRowY - kRowStep * static_cast<float>(i), -0.05f},
+                                    {6.0f, 0.72f}, i % 2 == 0 ? look.row_a : look.row_b);
+      service_ui::text(row, "gs_row_name", {-2.85f, 0.0f, -0.01f}, "", 26.0f, look.text, TextAlign::left)
+          .get_component<Label>()
+          ->bold = true;
+      service_ui::text(row, "gs_row_desc", {-2.85f, -0.19f, -0.01f}, "", 18.0f, look.dim, TextAlign::left);
+      service_ui::text(row, "gs_row_value", {2.85f, 0.0f, -0.01f}, "", 26.0f, look.accent, TextAlign::right)
+          .get_component<Label>()
+          ->bold = true;
     }
-    service_ui::text(r, "gs_empty", {0.0f, 2.0f, -0.1f}, ko ? "아직 기록이 없어요." : "Nothing here yet.", 32.0f,
-                     kDim);
-    service_ui::button(r, "gs_prev", {-2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, "<", 40.0f, prev_pressed_);
-    service_ui::text(r, "gs_page", {0.0f, -4.75f, -0.1f}, "", 30.0f, kPale);
-    service_ui::button(r, "gs_next", {2.4f, -4.75f, -0.1f}, {1.0f, 0.8f}, kButton, ">", 40.0f, next_pressed_);
-    service_ui::button(r, "gs_close", {0.0f, -5.75f, -0.1f}, {3.0f, 0.8f}, kButton, ko ? "닫기" : "Close", 36.0f,
-                       close_pressed_);
+    service_ui::text(r, "gs_empty", {0.0f, 2.0f, -0.1f}, ko ? "아직 기록이 없어요." : "Nothing here yet.",
+                     32.0f, look.dim);
+    service_ui::styled_button(r, look, "gs_prev", {-2.2f, -4.2f, -0.1f}, {1.2f, 0.8f}, "<", 40.0f,
+                              prev_pressed_);
+    service_ui::text(r, "gs_page", {0.0f, -4.2f, -0.1f}, "", 30.0f, look.text);
+    service_ui::styled_button(r, look, "gs_next", {2.2f, -4.2f, -0.1f}, {1.2f, 0.8f}, ">", 40.0f,
+                              next_pressed_);
+    service_ui::styled_button(r, look, "gs_close", {0.0f, -5.05f, -0.1f}, {3.0f, 0.9f}, ko ? "닫기" : "Close",
+                              36.0f, close_pressed_);
     fill_page(r);
   });
   screen_id_ = root.id();
@@ -195,8 +216,19 @@ void StandInGameService::fill_page(Object& root) {
     const int k = page_ * kRowsPerPage + i;
     row->set_active(k < count);
     if (k >= count) continue;
-    row->find_child("gs_row_name")->get_component<Label>()->text = screen_rows_[k].name;
-    row->find_child("gs_row_value")->get_component<Label>()->text = screen_rows_[k].value;
+    Object* name = row->find_child("gs_row_name");
+    name->get_component<Label>()->text = screen_rows_[k].name;
+    // With a description the name moves up and the line of description goes under it.
+    const bool described = !screen_rows_[k].description.empty();
+    name->set_local_position({-2.85f, described ? 0.13f : 0.0f, -0.01f});
+    Object* desc = row->find_child("gs_row_desc");
+    desc->get_component<Label>()->text = screen_rows_[k].description;
+    desc->set_active(described);
+    Label* value = row->find_child("gs_row_value")->get_component<Label>();
+    value->text = screen_rows_[k].value;
+    // What is still locked reads quieter than what is done.
+    const service_ui::ServiceStyle& look = service_ui::style(engine_);
+    value->color = screen_achievements_ && !screen_rows_[k].done ? look.dim : look.accent;
   }
   root.find_child("gs_empty")->set_active(count == 0);
   root.find_child("gs_prev")->set_active(pages > 1);

@@ -89,6 +89,10 @@ struct ServiceEntry {
   std::string id;
   std::string name_ko;
   std::string name_en;
+  std::string description_ko{};  // one line under the name; a locked achievement shows it too
+  std::string description_en{};
+  std::string count_key{};  // a stored int counting towards the achievement: "3 / 5" while locked
+  int goal = 0;
 };
 
 struct GameServiceSettings {
@@ -127,6 +131,7 @@ class StandInGameService final : public GameService {
     std::string name;
     std::string value;
     bool done = false;  // an unlocked achievement
+    std::string description;
   };
   void open_screen(bool achievements);
   void close_screen();

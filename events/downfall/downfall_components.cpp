@@ -134,6 +134,22 @@ void die_image::on_enable() {
   dienum = Global::dienum;
   if (spriteRenderer == nullptr) spriteRenderer = object().get_component<engine::Sprite>();
   if (spriteRenderer != nullptr) spriteRenderer->picture = stories.of(dienum, dieran);
+  if (_leader == nullptr) return;
+  // Places in the 2.8 x 2.1 picture (0.7 units = 100 px of its 400 x 300 drawing).
+  struct Place {
+    int dienum, die_ran;
+    engine::Vec3 at;
+  };
+  constexpr Place kPlaces[] = {{2, 2, {0.83f, -0.32f, -0.01f}}, {3, 1, {-0.35f, 0.2f, -0.01f}}};
+  _leader->color.a = 0.0f;
+  for (const Place& p : kPlaces) {
+    if (p.dienum != dienum || p.die_ran != dieran) continue;
+    const int leader = Global::presidentnum >= 0 && Global::presidentnum < 12 ? Global::presidentnum : 0;
+    _leader->picture = "leaders/leader_" + std::to_string(leader);
+    _leader->size = {0.75f, 1.0f};
+    _leader->color.a = 1.0f;
+    _leader->object().set_local_position(p.at);
+  }
 }
 
 void die_week_money::awake() { num = object().name() == "3_week" ? 0 : 1; }

@@ -102,6 +102,9 @@ class die_image final : public engine::Component {
   int dieran = 0;
   int dienum = 0;
   engine::Sprite* spriteRenderer = nullptr;
+  // The fallen leader's own figure, in the two stories that show the leader (walking out of the
+  // party house, alone on the island); hidden in the others.
+  engine::Sprite* _leader = nullptr;
   void on_enable() override;
 };
 

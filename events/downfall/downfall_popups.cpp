@@ -166,7 +166,9 @@ void fill_explan_popup(Object& popup) {
     title->add_component<die_title>().stories = load_stories(t, "title", false);
   }
   Object& image = picture(popup, "2_image", "", {2.8f, 2.1f}, {0.0f, 1.5f, -0.05f});
-  image.add_component<die_image>().stories = load_stories(t, "", true);
+  auto& story = image.add_component<die_image>();
+  story.stories = load_stories(t, "", true);
+  story._leader = &image.add_child("fallen_leader").add_component<engine::Sprite>();
   Object& explan = label(popup, "1_explan", 24.0f, {0.0f, -0.42f, -0.05f}, kInk);
   explan.add_component<die_explan>().stories = load_stories(t, "body", false);
 

@@ -21,7 +21,7 @@ constexpr engine::Color kInk{0.17f, 0.15f, 0.19f, 1.0f};
 
 OX_quiz_button& answer_button(Object& popup, const char* name, const char* picture, float x) {
   Object& b = popup.add_child(name);
-  b.set_local_position({x, -1.8f, -0.1f});
+  b.set_local_position({x, -1.55f, -0.1f});  // inside the quiz popup's shorter panel
   b.add_component<engine::Sprite>(picture, Vec2{1.7f, 1.7f});
   b.add_component<engine::TouchArea>(Vec2{0.0f, 0.0f});
   add_button_feel(b);

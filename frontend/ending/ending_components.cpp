@@ -1,6 +1,7 @@
 // The ending: the clear level from the strongest statistic, four pictures and five typed texts.
 #include "frontend/ending/ending_components.hpp"
 
+#include <string>
 #include <string_view>
 
 #include "core/global.hpp"
@@ -46,12 +47,41 @@ void ending_image::awake() {
   keys::write_int(store, keys::month(leader), Global::month);
   state = ending_kind(Global::popularity, Global::power, Global::diplomacy);
   _image = state == 1 ? _popularity : state == 2 ? _dictatorship : _diplomacy;
+  place_leader();
+  show_alpha();
   keys::write_int(store, keys::clear(leader), state);
   keys::write_int(store, keys::clear_explain, 1);
 }
 
 void ending_image::show_alpha() {
   if (spriteRenderer != nullptr) spriteRenderer->color = {1.0f, 1.0f, 1.0f, a};
+  for (engine::Sprite* s : {_leader, _banner}) {
+    if (s != nullptr) s->color = {1.0f, 1.0f, 1.0f, s->picture.empty() ? 0.0f : a};
+  }
+}
+
+void ending_image::place_leader() {
+  // Places in the 6 x 6 picture (1 unit = 100 px of its 600 x 600 drawing): cheered by the crowd,
+  // waving from the balcony under their own banner, or shaking hands beside the foreign leader.
+  struct Place {
+    engine::Vec3 figure_at;
+    engine::Vec2 figure_size;
+  };
+  constexpr Place kPlaces[3] = {{{0.0f, 0.35f, -0.01f}, {2.1f, 2.8f}},
+                                {{0.0f, -1.0f, -0.01f}, {0.9f, 1.2f}},
+                                {{-0.85f, -0.95f, -0.01f}, {1.35f, 1.8f}}};
+  const int leader = Global::presidentnum >= 0 && Global::presidentnum < 12 ? Global::presidentnum : 0;
+  const Place& p = kPlaces[static_cast<std::size_t>(state >= 1 && state <= 3 ? state - 1 : 0)];
+  if (_leader != nullptr) {
+    _leader->picture = "leaders/leader_" + std::to_string(leader);
+    _leader->size = p.figure_size;
+    _leader->object().set_local_position(p.figure_at);
+  }
+  if (_banner != nullptr) {
+    _banner->picture = state == 2 ? "portraits/portrait_" + std::to_string(leader) : "";
+    _banner->size = {2.3f, 2.3f};
+    _banner->object().set_local_position({0.0f, 1.1f, -0.01f});
+  }
 }
 
 void ending_image::go() {

@@ -35,6 +35,10 @@ class ending_image final : public engine::Component {
   std::array<std::string, 4> _diplomacy;
   std::array<std::string, 4> _sound;  // the first three are played, by clear level
   ending_text* _text = nullptr;
+  // The leader who was played, drawn into the place each picture leaves empty for them (the figure,
+  // and in the dictatorship ending also the portrait on the banner); they fade with the picture.
+  engine::Sprite* _leader = nullptr;
+  engine::Sprite* _banner = nullptr;
   float a = 0.0f;
   int state = 0;
   int image_num = 0;
@@ -47,6 +51,7 @@ class ending_image final : public engine::Component {
   void stop();
 
  private:
+  void place_leader();
   engine::Sequence fade_in();
   engine::Sequence fade_out();
   void show_alpha();

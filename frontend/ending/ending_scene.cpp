@@ -22,6 +22,8 @@ void build_ending_scene(engine::Engine&, engine::Object& root) {
   image._popularity.fill("ending/popularity");
   image._dictatorship.fill("ending/dictatorship");
   image._diplomacy.fill("ending/diplomacy");
+  image._leader = &picture.add_child("leader").add_component<engine::Sprite>();
+  image._banner = &picture.add_child("banner").add_component<engine::Sprite>();
   image._sound = {"music/ending_theme", "music/ending_dictatorship_theme", "music/ending_diplomacy_theme",
                   "music/ending_theme"};
 

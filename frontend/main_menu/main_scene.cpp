@@ -65,8 +65,13 @@ void build_title(Object& canvas) {
   Object& words = canvas.add_child("title_words");
   words.set_local_position({0, 5.0f, 4});
   words.add_component<main_title_bob>().period_s = 5.0f;
-  front::label(words, "shadow", "MANDATE", 118, {0.05f, -0.07f, 0.01f}, front::kGold, true);
-  front::label(words, "word", "MANDATE", 118, {0, 0, 0}, front::kNavy, true);
+  if (Global::language == 0) {
+    // The Korean title "임기" (the term of office) is a drawn wordmark in the same navy and gold.
+    front::sprite(words, "wordmark", "title/wordmark_ko", {3.6f, 1.6f}, {0, 0.12f, 0});
+  } else {
+    front::label(words, "shadow", "MANDATE", 118, {0.05f, -0.07f, 0.01f}, front::kGold, true);
+    front::label(words, "word", "MANDATE", 118, {0, 0, 0}, front::kNavy, true);
+  }
   front::label(words, "subtitle", in_language("다섯 해의 국정 운영", "Five years in office"), 34,
                {0, -0.95f, 0}, front::kMaroon, true);
 }

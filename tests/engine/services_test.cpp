@@ -8,6 +8,8 @@
 #include "engine/engine.hpp"
 #include "engine/log.hpp"
 #include "engine/render/label.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/services/service_screen.hpp"
 #include "engine/services/stand_ins.hpp"
 #include "engine/touch_area.hpp"
 
@@ -350,6 +352,74 @@ TEST_F(GameServiceFixture, SignInAnswersFromTheTickAndOfflineKeepsNothing) {
   }
 }
 
+// A locked achievement keeps its description in view; one that counts shows how far the count has
+// come (never past its goal); an unlocked one says so, in the service's language.
+TEST_F(GameServiceFixture, AchievementRowsShowTheDescriptionAndTheCountTowardsTheGoal) {
+  struct Case {
+    int language;
+    int count;
+    double percent;
+    const char* value;
+    const char* description;
+  };
+  for (const Case c :
+       {Case{1, 3, 0.0, "3 / 5", "Start 5 plays"}, Case{1, 9, 0.0, "5 / 5", "Start 5 plays"},
+        Case{1, 5, 100.0, "Unlocked", "Start 5 plays"}, Case{0, 0, 0.0, "0 / 5", "5번 시작"}}) {
+    Backends b = null_backends();
+    b.store = std::make_unique<SharedStore>(save);
+    engine = std::make_unique<Engine>(std::move(b));
+    GameServiceSettings s;
+    s.achievements = {{"plays", "시작 5번", "Five plays", "5번 시작", "Start 5 plays", "plays_count", 5},
+                      {"quiet", "조용히", "Quietly", "그냥 두기", "Leave it", "", 0}};
+    s.language = c.language;
+    auto owned = std::make_unique<StandInGameService>(*engine, std::move(s));
+    StandInGameService& gs = *owned;
+    engine->set_game_service(std::move(owned));
+    engine->store().set_int("plays_count", c.count);
+    if (c.percent > 0.0) gs.report_achievement("plays", c.percent);
+    gs.show_achievements();
+    engine->tick();
+    EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_value"), c.value);
+    EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_desc"), c.description);
+    EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_value"), c.language == 0 ? "잠김" : "Locked");
+    EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_desc"), c.language == 0 ? "그냥 두기" : "Leave it");
+    engine.reset();
+    save = MemoryStore{};
+  }
+}
+
+// The screens take the look the game hands over: its panel, ribbon, button and close pictures and
+// colours; without one they are plain boxes.
+TEST_F(GameServiceFixture, ScreensAndOverlaysWearTheStyleTheGameSets) {
+  StandInGameService& gs = open(true, 1);
+  gs.show_leaderboard();
+  engine->tick();
+  EXPECT_EQ(engine->find("gs_leaderboard/panel"), nullptr);
+  EXPECT_EQ(engine->find("gs_close")->get_component<Sprite>()->picture, "");
+  tap(*engine, *engine->find("gs_close"));
+  engine->tick();
+
+  service_ui::ServiceStyle look;
+  look.panel = "ui/panel";
+  look.ribbon = "ui/ribbon";
+  look.button = "ui/button";
+  look.close = "ui/close_x";
+  look.button_text = {0.5f, 0.2f, 0.3f, 1.0f};
+  service_ui::set_style(*engine, look);
+  gs.show_achievements();
+  engine->tick();
+  EXPECT_EQ(engine->find("gs_achievements/panel")->get_component<Sprite>()->picture, "ui/panel");
+  EXPECT_EQ(engine->find("gs_title_ribbon")->get_component<Sprite>()->picture, "ui/ribbon");
+  EXPECT_EQ(engine->find("gs_close")->get_component<Sprite>()->picture, "ui/button");
+  EXPECT_EQ(engine->find("gs_close/caption")->get_component<Label>()->color, look.button_text);
+
+  StandInAds ads(AdMode::interactive, engine.get(), AdSettings{});
+  ads.show_rewarded("", [](AdResult) {});
+  engine->tick();
+  EXPECT_EQ(engine->find("ad_overlay/panel")->get_component<Sprite>()->picture, "ui/panel");
+  EXPECT_EQ(engine->find("ad_close")->get_component<Sprite>()->picture, "ui/close_x");
+}
+
 TEST_F(GameServiceFixture, AchievementScreenPagesThroughRowsAndCloses) {
   StandInGameService& gs = open(true, 1);
   gs.report_achievement("ach_0", 100.0);
@@ -363,7 +433,7 @@ TEST_F(GameServiceFixture, AchievementScreenPagesThroughRowsAndCloses) {
   EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_name"), "Achievement 0");
   EXPECT_EQ(label_text(*engine, "gs_row_0/gs_row_value"), "Unlocked");
   EXPECT_EQ(label_text(*engine, "gs_row_1/gs_row_value"), "45%");
-  EXPECT_EQ(label_text(*engine, "gs_row_2/gs_row_value"), "0%");
+  EXPECT_EQ(label_text(*engine, "gs_row_2/gs_row_value"), "Locked");
   EXPECT_EQ(label_text(*engine, "gs_page"), "1 / 2");
   // The screen takes every touch while it is open.
   EXPECT_EQ(engine->touch_target({0.0f, 0.0f}), engine->find("gs_achievements"));

@@ -121,6 +121,27 @@ TEST_F(DownfallTest, ASkippedOrFailedVideoLeavesTheLeaderFallen) {
   }
 }
 
+// The stories that show the leader show the one who fell (here leader 6, a woman), not a stock figure.
+TEST_F(DownfallTest, TheStoriesThatShowTheLeaderShowTheFallenLeader) {
+  struct Case {
+    int dienum, die_ran;
+    bool shows_leader;
+  };
+  for (const Case c : {Case{2, 2, true}, Case{3, 1, true}, Case{2, 1, false}, Case{0, 0, false}}) {
+    Global::presidentnum = 6;
+    Global::dienum = c.dienum;
+    engine().random().queue_int(c.die_ran);  // drawn when the popup opens
+    Global::balloonstate = 12;
+    engine().scenes().load("3_ingame");
+    step(3);
+    const engine::Sprite& figure = *engine().find("2_image/fallen_leader")->get_component<engine::Sprite>();
+    EXPECT_EQ(figure.color.a > 0.0f, c.shows_leader) << c.dienum << " " << c.die_ran;
+    if (c.shows_leader) {
+      EXPECT_EQ(figure.picture, "leaders/leader_6");
+    }
+  }
+}
+
 TEST_F(DownfallTest, OkTellsTheStoryOfTheFallAndStartAgainOpensTheSelection) {
   fallen(2);
   engine().random().queue_int(1);  // die_ran

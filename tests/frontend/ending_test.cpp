@@ -83,6 +83,13 @@ TEST_P(EndingScene, StoresTheClearLevelTypesItsTextsAndReturnsToTheMenu) {
   auto& music = *image.get_component<engine::AudioPlayer>();
   auto& label = *engine().scene_root().find("text")->get_component<engine::Label>();
   EXPECT_FLOAT_EQ(sprite.color.a, 0.0f) << "the picture is unseen before it first fades in";
+  // The leader who was played (10, a woman) stands in the picture, and on the banner of the
+  // dictatorship ending; both fade with it.
+  auto& figure = *image.find_child("leader")->get_component<engine::Sprite>();
+  auto& banner = *image.find_child("banner")->get_component<engine::Sprite>();
+  EXPECT_EQ(figure.picture, "leaders/leader_10");
+  EXPECT_EQ(banner.picture, c.level == 2 ? "portraits/portrait_10" : "");
+  EXPECT_FLOAT_EQ(figure.color.a, 0.0f);
 
   // The five texts of this ending, in order, as the content table holds them.
   const auto table = engine::TextTable::load("ending_texts");
@@ -105,6 +112,7 @@ TEST_P(EndingScene, StoresTheClearLevelTypesItsTextsAndReturnsToTheMenu) {
     if (sprite.color.a > 0.0f && last_alpha == 0.0f) {
       ++fade_ins;
       EXPECT_EQ(sprite.picture, c.picture);
+      EXPECT_FLOAT_EQ(figure.color.a, sprite.color.a) << "the leader fades in with the picture";
       if (fade_ins == 1) music_started_with_picture = music.is_playing() && music.clip() == c.music;
     }
     if (completed.empty()) {

@@ -1,9 +1,10 @@
 // Every label of every screen, in Korean and English, can be read whole: it stays inside the picture
 // it is placed on and nothing drawn in front covers part of it. Screens reached here: the prologue, the
-// main menu with its patch note, clear explanation and service panel, the selection's two pages, a
-// leader's explanation and the unlock panel, every loading screen, the office with each of its popups
-// 0 to 20 and the tutorial's first step, the twelve minigames' intros and play, the hearings, the
-// appointment and the ending. LABEL_FIT_SHOTS=DIR also writes each screen as a PNG into DIR.
+// main menu with its patch note, clear explanation and service panel, the selection's two pages, the
+// continue balloon, a leader's explanation with the name entry and the unlock panel, every loading screen,
+// the office with each of its popups 0 to 20 and the tutorial's first step, the twelve minigames' intros,
+// play and closing banners, the hearings, the appointment, the ending, and the leaderboard, achievements and
+// advertisement screens. LABEL_FIT_SHOTS=DIR also writes each screen as a PNG into DIR.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +16,9 @@
 #include "core/scene_names.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/sdl_renderer.hpp"
+#include "engine/services/stand_ins.hpp"
 #include "engine/store/store.hpp"
+#include "frontend/achievements/achievement_list.hpp"
 #include "tests/support/headless_game.hpp"
 #include "tests/support/label_fit.hpp"
 
@@ -135,10 +138,17 @@ const std::vector<Screen>& LabelFitTest::screens() {
                    t.touch("arrow_right");
                    for (int i = 0; i < 60; ++i) e.tick();
                  }});
-    v.push_back({"select_explain", [cards](auto& t, engine::Engine& e) {
+    v.push_back({"select_continue", [cards](auto& t, engine::Engine& e) {
                    cards(e);
                    load(t, e, mandate::scene::select, 60);
-                   t.touch("3_Dovetch");
+                   t.touch("3_Dovetch");  // a saved term
+                   for (int i = 0; i < 60; ++i) e.tick();
+                 }});
+    v.push_back({"select_explain", [cards](auto& t, engine::Engine& e) {
+                   cards(e);
+                   e.store().set_int("president_lock_2", 1);  // unlocked, no term yet: the name entry
+                   load(t, e, mandate::scene::select, 60);
+                   t.touch("2_Cindral");
                    for (int i = 0; i < 60; ++i) e.tick();
                  }});
     v.push_back({"select_unlock", [cards](auto& t, engine::Engine& e) {
@@ -177,6 +187,18 @@ const std::vector<Screen>& LabelFitTest::screens() {
                      Global::minigamenum = static_cast<int>(m);
                      load(t, e, mandate::scene::minigames[m], 60 * 8);
                    }});
+      // Once the time bar has run out: the closing banner, risen into view.
+      v.push_back({std::string(mandate::scene::minigames[m]) + "_closing", [m](auto& t, engine::Engine& e) {
+                     term_under_way(e);
+                     Global::minigamenum = static_cast<int>(m);
+                     load(t, e, mandate::scene::minigames[m], 1);
+                     engine::Object* banner = e.find("gameover");
+                     for (int i = 0; i < 60 * 60 && banner != nullptr && banner->local_position().y < -1.0f;
+                          ++i) {
+                       e.tick();
+                     }
+                     for (int i = 0; i < 30; ++i) e.tick();
+                   }});
     }
     v.push_back({"hearings", [](auto& t, engine::Engine& e) {
                    term_under_way(e);
@@ -187,6 +209,44 @@ const std::vector<Screen>& LabelFitTest::screens() {
                    term_under_way(e);
                    Global::month = 7;
                    load(t, e, mandate::scene::appoint, 60 * 4);
+                 }});
+    // The service screens and the advertisement stand-ins over the main menu.
+    auto service = [](LabelFitTest& t, engine::Engine& e) {
+      term_under_way(e);
+      engine::GameServiceSettings s;
+      s.achievements = mandate::achievement_entries();
+      s.leaderboards = {{"months", "재임 기간", "Months in office"}};
+      s.language = Global::language;
+      e.set_game_service(std::make_unique<engine::StandInGameService>(e, std::move(s)));
+      e.set_ads(std::make_unique<engine::StandInAds>(engine::AdMode::interactive, &e,
+                                                     engine::AdSettings{"", "", Global::language}));
+      e.store().set_int("minigame_count_0", 3);
+      load(t, e, mandate::scene::main_menu, 150);
+    };
+    v.push_back({"service_leaderboard", [service](auto& t, engine::Engine& e) {
+                   service(t, e);
+                   e.game_service()->show_leaderboard();
+                   for (int i = 0; i < 5; ++i) e.tick();
+                 }});
+    v.push_back({"service_achievements", [service](auto& t, engine::Engine& e) {
+                   service(t, e);
+                   e.store().set_float("service.achievement.achievement_second_challenge", 100.0f);
+                   e.game_service()->show_achievements();
+                   for (int i = 0; i < 5; ++i) e.tick();
+                   t.touch("gs_next");  // the page with the counts
+                   for (int i = 0; i < 5; ++i) e.tick();
+                 }});
+    v.push_back({"ad_interstitial", [service](auto& t, engine::Engine& e) {
+                   service(t, e);
+                   e.ads()->request_interstitial("");
+                   for (int i = 0; i < 70; ++i) e.tick();
+                   e.ads()->show_interstitial();
+                   for (int i = 0; i < 130; ++i) e.tick();
+                 }});
+    v.push_back({"ad_rewarded", [service](auto& t, engine::Engine& e) {
+                   service(t, e);
+                   e.ads()->show_rewarded("", [](engine::AdResult) {});
+                   for (int i = 0; i < 150; ++i) e.tick();
                  }});
     v.push_back({"ending", [](auto& t, engine::Engine& e) {
                    term_under_way(e);
