@@ -38,6 +38,7 @@ void played_frames(benchmark::State& state, std::string scene, int minigame, boo
       return;
     }
     play.renderer->draw_whole_frames(whole);
+    play.renderer->set_background_variants(true);  // as in a window
     state.ResumeTiming();
     frame_ms.clear();
     for (int t = 0; t < 1200; ++t) {
@@ -69,6 +70,7 @@ void switch_frames(benchmark::State& state, std::string loading, std::string sce
       state.SkipWithError(play.error.c_str());
       return;
     }
+    play.renderer->set_background_variants(true);  // as in a window
     state.ResumeTiming();
     int guard = 0;
     loading_worst = 0.0;

@@ -122,6 +122,7 @@ bool svg_natural_size(std::string_view svg, Vec2& size_px, std::string& reason) 
 }
 
 PictureCache::~PictureCache() {
+  stop_worker();
   for (auto& [name, e] : entries_) {
     if (e.surface != nullptr) SDL_FreeSurface(e.surface);
   }
@@ -454,18 +455,109 @@ SDL_Texture* PictureCache::variant(SDL_Renderer* r, const std::string& picture, 
   }
   if (p.frames < settle_frames || made_this_frame_ >= kMadePerFrame) return nullptr;
   if (v.w <= 0 || v.h <= 0 || v.w > 8192 || v.h > 8192) return nullptr;
+  if (in_flight_.count(key) != 0) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(v.w) * v.h * 4 * (v.turn != 0 ? 2 : 1);
   if (!make_room(bytes, frame)) return nullptr;
   ++made_this_frame_;
-  SDL_Texture* t = make_variant(r, picture, v);
+  if (background_) {
+    in_flight_.insert(key);
+    reserved_bytes_ += bytes;
+    {
+      std::lock_guard lock(jobs_mutex_);
+      jobs_.emplace_back(key, bytes);
+    }
+    jobs_cv_.notify_one();
+    return nullptr;
+  }
+  bool is_opaque = false;
+  SDL_Surface* s = variant_surface(picture, v, is_opaque);
+  if (s == nullptr) return nullptr;
+  return upload_variant(r, key, s, is_opaque, frame);
+}
+
+SDL_Texture* PictureCache::upload_variant(SDL_Renderer* r, const VariantKey& key, SDL_Surface* s,
+                                          bool is_opaque, std::uint64_t frame) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
   if (t == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (is_opaque) opaque_.insert(t);
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const std::size_t real = static_cast<std::size_t>(tw) * th * 4;
+  auto old = variants_.find(key);
+  if (old != variants_.end()) drop_variant(old);
   variants_[key] = {t, real, frame};
   variant_bytes_ += real;
   pending_.erase(key);
   return t;
+}
+
+void PictureCache::begin_frame(SDL_Renderer* r, std::uint64_t frame) {
+  made_this_frame_ = 0;
+  if (!background_) return;
+  std::vector<Done> done;
+  {
+    std::lock_guard lock(jobs_mutex_);
+    done.swap(done_);
+  }
+  for (Done& d : done) {
+    in_flight_.erase(d.key);
+    reserved_bytes_ -= std::min(reserved_bytes_, d.reserved);
+    if (d.surface != nullptr) upload_variant(r, d.key, d.surface, d.opaque, frame);
+  }
+}
+
+void PictureCache::set_background_variants(bool on) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  on = false;  // no threads on this build: always the synchronous path
+#endif
+  if (on == background_) return;
+  if (!on) stop_worker();
+  background_ = on;
+  if (on) {
+    stop_ = false;
+    worker_ = std::thread([this] { worker_loop(); });
+  }
+}
+
+void PictureCache::worker_loop() {
+  for (;;) {
+    std::pair<VariantKey, std::size_t> job;
+    {
+      std::unique_lock lock(jobs_mutex_);
+      jobs_cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+      if (stop_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    Done d;
+    d.key = std::move(job.first);
+    d.reserved = job.second;
+    d.surface = variant_surface(d.key.picture, d.key.v, d.opaque);
+    std::lock_guard lock(jobs_mutex_);
+    done_.push_back(std::move(d));
+  }
+}
+
+void PictureCache::stop_worker() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard lock(jobs_mutex_);
+    stop_ = true;
+  }
+  jobs_cv_.notify_all();
+  worker_.join();
+  std::lock_guard lock(jobs_mutex_);
+  for (Done& d : done_) {
+    if (d.surface != nullptr) SDL_FreeSurface(d.surface);
+  }
+  done_.clear();
+  jobs_.clear();
+  in_flight_.clear();
+  reserved_bytes_ = 0;
+  background_ = false;
 }
 
 bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
@@ -476,7 +568,7 @@ bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
       it = it->second.last_frame + 2 < frame ? pending_.erase(it) : std::next(it);
     }
   }
-  while (variant_bytes_ + bytes > kVariantBudget) {
+  while (variant_bytes_ + reserved_bytes_ + bytes > kVariantBudget) {
     auto oldest = variants_.end();
     for (auto it = variants_.begin(); it != variants_.end(); ++it) {
       if (it->second.last_frame < frame &&
@@ -497,8 +589,8 @@ void PictureCache::drop_variant(std::unordered_map<VariantKey, VariantTexture, V
   variants_.erase(it);
 }
 
-SDL_Texture* PictureCache::make_variant(SDL_Renderer* r, const std::string& picture,
-                                        const PictureVariant& v) {
+SDL_Surface* PictureCache::variant_surface(const std::string& picture, const PictureVariant& v,
+                                           bool& is_opaque) {
   const std::filesystem::path file = picture_file(picture);
   std::string text;
   if (!valid_name(picture) || !read_file(file, text)) return nullptr;
@@ -534,14 +626,8 @@ SDL_Texture* PictureCache::make_variant(SDL_Renderer* r, const std::string& pict
     s = tinted;
     if (s == nullptr) return nullptr;
   }
-  const bool is_opaque = fully_opaque(s);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  SDL_FreeSurface(s);
-  if (t == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (is_opaque) opaque_.insert(t);
-  return t;
+  is_opaque = fully_opaque(s);
+  return s;
 }
 
 void PictureCache::evict(std::uint64_t before_frame) {

@@ -5,11 +5,14 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -75,8 +78,13 @@ class PictureCache {
                        std::uint64_t frame, int settle_frames);
   // The natural-size texture's pixel size at the current raster scale.
   void raster_size(const std::string& picture, int& w, int& h);
-  // Main thread: a new frame begins (resets the per-frame rasterisation allowance).
-  void begin_frame() { made_this_frame_ = 0; }
+  // Main thread: a new frame begins: resets the per-frame rasterisation allowance and turns variants
+  // rasterised in the background since the last frame into textures.
+  void begin_frame(SDL_Renderer* r, std::uint64_t frame);
+  // Variants rasterised on a thread of their own (the desktop's window), so a new size or turn never
+  // stalls a frame; off (headless runs, which must repeat exactly, and builds without threads) they
+  // are rasterised in the frame that first may have them.
+  void set_background_variants(bool on);
   std::size_t variant_bytes() const { return variant_bytes_; }
   std::size_t variant_count() const { return variants_.size(); }
 
@@ -139,7 +147,12 @@ class PictureCache {
   };
   SDL_Texture* upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface, bool is_opaque,
                       std::uint64_t mark);
-  SDL_Texture* make_variant(SDL_Renderer* r, const std::string& picture, const PictureVariant& v);
+  // Rasterises a variant (any thread); nullptr when the picture cannot be read.
+  SDL_Surface* variant_surface(const std::string& picture, const PictureVariant& v, bool& is_opaque);
+  SDL_Texture* upload_variant(SDL_Renderer* r, const VariantKey& key, SDL_Surface* s, bool is_opaque,
+                              std::uint64_t frame);
+  void worker_loop();
+  void stop_worker();
   bool make_room(std::size_t bytes, std::uint64_t frame);
   void drop_variant(std::unordered_map<VariantKey, VariantTexture, VariantHash>::iterator it);
 
@@ -162,6 +175,22 @@ class PictureCache {
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only
   std::size_t variant_bytes_ = 0;
+  // The background rasteriser: keys waiting and in work (main thread's view), finished surfaces.
+  struct Done {
+    VariantKey key;
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::size_t reserved = 0;
+  };
+  bool background_ = false;
+  std::thread worker_;
+  std::mutex jobs_mutex_;
+  std::condition_variable jobs_cv_;
+  std::deque<std::pair<VariantKey, std::size_t>> jobs_;  // with the bytes reserved for each
+  std::vector<Done> done_;
+  bool stop_ = false;
+  std::unordered_set<VariantKey, VariantHash> in_flight_;  // main thread only
+  std::size_t reserved_bytes_ = 0;                         // main thread only
   std::uint64_t rasterised_at_draw_ = 0;
   std::vector<std::string> recent_at_draw_;
   int made_this_frame_ = 0;

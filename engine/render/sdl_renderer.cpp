@@ -55,6 +55,9 @@ struct SdlRenderer::Impl {
     pictures.retired_sink = &retired;
     texts.retired_sink = &retired;
     dirty_rects_enabled = o.dirty_rects;
+    // A window rasterises new picture variants in the background; headless runs (the driver, tests)
+    // do it in the frame, so that they repeat exactly.
+    pictures.set_background_variants(ctx->window != nullptr && o.background_variants);
     if (ctx->window != nullptr) SDL_AddEventWatch(&Impl::on_window_event, this);
   }
   ~Impl() {
@@ -350,7 +353,7 @@ struct SdlRenderer::Impl {
 
   void build(const Engine& engine) {
     layout();
-    pictures.begin_frame();
+    pictures.begin_frame(r(), frame);
     collect_draw_list(engine, items);
     quads.clear();
     for (const DrawItem& it : items) {
@@ -539,6 +542,8 @@ void SdlRenderer::draw_plain_reference() {
 }
 
 void SdlRenderer::draw_whole_frames(bool whole) { impl_->dirty_rects_enabled = !whole; }
+
+void SdlRenderer::set_background_variants(bool on) { impl_->pictures.set_background_variants(on); }
 
 bool SdlRenderer::read_canvas(std::vector<std::uint32_t>& pixels, std::string& error) {
   Impl& m = *impl_;

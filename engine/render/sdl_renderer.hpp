@@ -32,6 +32,8 @@ struct RenderOptions {
   // On the software renderer, pictures drawn resized, mirrored, tinted or slightly turned get rasters
   // of their own and are copied plainly. Off draws them the slow way from the natural-size raster.
   bool picture_variants = true;
+  // In a window those rasters are made on a thread of their own, so a new size never stalls a frame.
+  bool background_variants = true;
 };
 
 struct RenderStats {
@@ -77,6 +79,8 @@ class SdlRenderer final : public Renderer {
   // Every frame whole from now on (true) or only its changed rectangles (false, the default): the
   // benchmarks compare the two.
   void draw_whole_frames(bool whole);
+  // Picture variants rasterised on a thread of their own (on by default in a window only).
+  void set_background_variants(bool on);
 
   Impl& impl() { return *impl_; }
 
