@@ -98,7 +98,8 @@ TEST(RenderLoop, NothingTicksWhileSuspendedAndTheTimeAwayIsNotCaughtUp) {
 // between frames. Over the same uneven frames both run the same ticks, and each tick once.
 TEST(RenderLoop, FramesCalledOneByOneTickAsTheDesktopLoopDoes) {
   std::vector<ScriptedPlatform::Step> steps;
-  for (int i = 0; i < 600; ++i) steps.push_back({(i % 7 == 0 ? 1.0 / 30 : i % 3 == 0 ? 1.0 / 120 : 1.0 / 60) + 1e-9});
+  for (int i = 0; i < 600; ++i)
+    steps.push_back({(i % 7 == 0 ? 1.0 / 30 : i % 3 == 0 ? 1.0 / 120 : 1.0 / 60) + 1e-9});
   const LoopRun desktop = run(steps);
 
   ScriptedPlatform p;
