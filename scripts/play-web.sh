@@ -226,7 +226,10 @@ fi
 
 # --- serving ------------------------------------------------------------------------------------
 if [ "$host" = 0.0.0.0 ]; then
-  for a in $(hostname -I 2>/dev/null); do say "on a phone on the same network open http://$a:$port/"; done
+  # The server listens on IPv4 only.
+  for a in $(hostname -I 2>/dev/null); do
+    case "$a" in *:*) ;; *) say "on a phone on the same network open http://$a:$port/" ;; esac
+  done
 fi
 say "serving http://$host:$port/ (Ctrl-C stops)"
 exec python3 web/serve.py --host "$host" --port "$port" --dir "$page"
