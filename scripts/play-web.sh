@@ -169,9 +169,10 @@ say "libraries ready in $(( $(date +%s) - lib_start )) s"
 if [ "${MANDATE_WEB_LIBS_ONLY:-0}" = 1 ]; then echo "$prefix"; exit 0; fi
 
 # nlohmann-json is headers only: Debian's, copied where the Emscripten toolchain looks.
+# Their times are kept, so that a second build does not compile everything that includes them again.
 mkdir -p "$prefix/include"
 rm -rf "$prefix/include/nlohmann"
-cp -r /usr/include/nlohmann "$prefix/include/nlohmann"
+cp -r --preserve=timestamps /usr/include/nlohmann "$prefix/include/nlohmann"
 
 # --- the page's files ---------------------------------------------------------------------------
 stage=$web/stage
