@@ -123,7 +123,7 @@ mergeInto(LibraryManager.library, {
         item.className = 'mandate-notice';
         item.style.cssText = 'max-width:min(92vw,520px);background:#2b3445;color:#ffffff;border-radius:10px;' +
             'padding:10px 12px;box-shadow:0 2px 8px #00000055;display:flex;gap:10px;align-items:flex-start;' +
-            'pointer-events:auto';
+            'pointer-events:auto;word-break:keep-all;overflow-wrap:anywhere';
         var text = document.createElement('span');
         text.className = 'mandate-notice-text';
         item.appendChild(text);
