@@ -77,6 +77,11 @@ class SdlDevice final : public Device {
   }
 
   void set_screen(int width_px, int height_px, bool fullscreen) override {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas to the viewport (web/shell/pre.js).
+    (void)width_px, (void)height_px, (void)fullscreen;
+    return;
+#endif
     SDL_Window* w = ctx_->window;
     if (w == nullptr) return;
     if (fullscreen) {
