@@ -239,6 +239,56 @@ async function main() {
     await page.close();
   }
 
+  if (!only || only === 'realtime') {
+    // Real-time play with real touches: the entry, Korean typed with a syllable still composing, Start.
+    let page = await open(browser, '?driver=1&seed=1&lang=ko');
+    for (const k of ['set-key prologue int 1', 'set-key patch int 25', 'set-key president_lock_2 int 1']) await drive(page, k);
+    await drive(page, 'del-key president_name_2');
+    await drive(page, 'load 2_select');
+    await drive(page, 'step 40');
+    const pos = async (n) => (await drive(page, 'pos ' + n)).split(' ').map(Number);
+    const card = await pos('2_Cindral');
+    await drive(page, 'tap 2_Cindral');
+    await drive(page, 'step 60');
+    const naming = await pos('2_naming');
+    const start = await pos('2_explain/4_start');
+    await drive(page, 'load 1_main');
+    await drive(page, 'step 30');
+    const newGame = await pos('new_game');
+    await drive(page, 'step 1');
+    await sleep(800);
+    await page.close();
+    page = await open(browser, '?seed=1&lang=ko');
+    const tap = async (p) => {
+      const [x, y] = await page.evaluate((sx, sy) => {
+        const r = document.getElementById('canvas').getBoundingClientRect();
+        return [r.left + ((sx + 3.6) / 7.2) * r.width, r.top + ((6.4 - sy) / 12.8) * r.height];
+      }, p[0], p[1]);
+      await page.touchscreen.tap(x, y);
+      await sleep(150);
+    };
+    await sleep(3500);  // the logo
+    await tap(newGame);
+    await sleep(2500);
+    await tap(card);
+    await sleep(1500);
+    await tap(naming);
+    await sleep(400);
+    const client = await page.createCDPSession();
+    await client.send('Input.insertText', { text: '김정' });
+    await client.send('Input.imeSetComposition', { text: '은', selectionStart: 1, selectionEnd: 1 });
+    await sleep(300);
+    await tap(start);
+    await sleep(1500);
+    const errs = page.logs.filter((l) => l.startsWith('error') || l.startsWith('pageerror'));
+    await page.close();
+    page = await open(browser, '?driver=1&seed=1&lang=ko');
+    const saved = await drive(page, 'key president_name_2');
+    ok('real touches: Start keeps the syllable being composed', saved === '김정은', saved);
+    ok('no console error (real-time entry)', errs.length === 0, errs.join(' | '));
+    await page.close();
+  }
+
   await browser.close();
   fs.rmSync(userDir, { recursive: true, force: true });
   console.log(results.filter((r) => r.startsWith('FAIL')).length + ' failed of ' + results.length);
