@@ -72,11 +72,11 @@ mkdir -p "$src" "$prefix"
 # The version of a source package as apt knows it (from the deb-src lists, no download).
 source_version() {
   local v
-  v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1)
+  v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
   if [ -z "$v" ] && [ "$updated" -eq 0 ]; then
     apt_get update -qq >&2
     updated=1
-    v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1)
+    v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
   fi
   echo "$v"
 }
@@ -96,8 +96,10 @@ fetch_source() {
     say "fetching the source of $pkg $ver"
     rm -rf "$dir" "$src/dl-$pkg"
     mkdir -p "$src/dl-$pkg"
+    # apt checks every file against Debian's signed source index; dpkg-source checks them against
+    # the .dsc again before unpacking.
     (cd "$src/dl-$pkg" && apt-get source --download-only -qq "$pkg=$ver" >&2)
-    dpkg-source --no-check -x "$src/dl-$pkg"/*.dsc "$dir" >&2
+    dpkg-source -x "$src/dl-$pkg"/*.dsc "$dir" >&2
     rm -rf "$src/dl-$pkg"
     touch "$dir/.unpacked"
   fi

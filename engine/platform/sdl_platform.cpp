@@ -340,6 +340,11 @@ bool open_window(SdlContext& ctx, const PlatformOptions& options, std::string& e
   } else if (choice != "accelerated") {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.c_str());
   }
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL's software renderer copies a framebuffer of the window's size in CSS pixels
+  // into the canvas, which must then have no more pixels than that.
+  if (software) flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   ctx.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (ctx.window == nullptr) {
     error = std::string("SDL could not open a window: ") + SDL_GetError();
@@ -351,6 +356,15 @@ bool open_window(SdlContext& ctx, const PlatformOptions& options, std::string& e
   if (ctx.renderer == nullptr && !software) {
     log_warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#ifdef __EMSCRIPTEN__
+    SDL_DestroyWindow(ctx.window);
+    ctx.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
+    if (ctx.window == nullptr) {
+      error = std::string("SDL could not open a window: ") + SDL_GetError();
+      return false;
+    }
+#endif
     ctx.renderer = SDL_CreateRenderer(ctx.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (ctx.renderer == nullptr) {
