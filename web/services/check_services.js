@@ -98,6 +98,17 @@ async function main() {
     const inputCut = await page.evaluate(() => document.getElementById('mandate-entry').value);
     ok('ten syllables typed, nine kept in the entry and the input', cut === '가나다라마바사아자' && inputCut === cut, `field=${cut} input=${inputCut}`);
     await page.screenshot({ path: '/tmp/ws-pt/entry.png' });
+    // Enter ends the entry, as on the desktop (a phone's "done" submits the input's form).
+    await page.evaluate(() => { document.getElementById('mandate-entry').value = ''; });
+    await page.keyboard.type('Kim');
+    await page.keyboard.press('Enter');
+    await drive(page, 'step 1');
+    await sleep(100);
+    const closed = await page.evaluate(() => document.getElementById('mandate-entry').style.display === 'none');
+    ok('Enter ends the entry with its text', closed && (await drive(page, 'text 2_naming')) === 'Kim', await drive(page, 'text 2_naming'));
+    ok('tap naming again', (await drive(page, 'tap 2_naming')) === 'ok');
+    await drive(page, 'step 1');
+    await sleep(100);
     await page.evaluate(() => { document.getElementById('mandate-entry').value = ''; });
     // Korean with composition: "김정" committed, "은" being composed.
     await client.send('Input.insertText', { text: '김정' });
@@ -175,6 +186,26 @@ async function main() {
     ok('refused storage: memory and a Korean notice', st.storage === 'memory' && /저장/.test(notice || ''), `${JSON.stringify(st)} ${notice}`);
     ok('refused storage: game plays', st.ticks > 0);
     await page.screenshot({ path: '/tmp/ws-pt/nostorage.png' });
+    await page.close();
+  }
+
+  if (!only || only === 'nostorage') {
+    // A private window of some browsers: IndexedDB is there but refuses to open, answering later.
+    const page = await open(browser, '?seed=1&lang=en', {
+      before: (p) => p.evaluateOnNewDocument(() => {
+        indexedDB.open = function () {
+          const req = { error: new DOMException('refused', 'InvalidStateError') };
+          setTimeout(() => req.onerror && req.onerror({ preventDefault() {} }), 20);
+          return req;
+        };
+      }),
+    });
+    await sleep(300);
+    const st = await page.evaluate('mandateStatus()');
+    const notice = await page.evaluate(() => { const n = document.getElementById('mandate-notice-storage'); return n && n.textContent; });
+    ok('IndexedDB refusing later: memory and an English notice', st.storage === 'memory' && /cannot keep/.test(notice || ''), `${JSON.stringify(st)} ${notice}`);
+    const errs = page.logs.filter((l) => l.startsWith('error') || l.startsWith('pageerror'));
+    ok('IndexedDB refusing later: no page error, game plays', errs.length === 0 && st.ticks > 0, errs.join(' | '));
     await page.close();
   }
 
