@@ -180,7 +180,8 @@ mergeInto(LibraryManager.library, {
       // A refused IndexedDB may never answer at all; the game then starts from memory.
       setTimeout(function() { finish('IndexedDB did not answer'); }, MandateServices.kSyncTimeoutMs);
       // The database is opened here first: IDBFS's own open loses the error of a refused one (a private
-      // window) and then fails with an uncaught TypeError instead of calling back.
+      // window; its handlers read `this.error` inside arrow functions) and reports a TypeError about
+      // an undefined database instead, so the log would not say why the save lives in memory.
       MandateServices.openDatabase(dir, function(err) {
         if (err) return finish(MandateServices.describe(err));
         try {
