@@ -123,7 +123,7 @@ mergeInto(LibraryManager.library, {
         item.className = 'mandate-notice';
         item.style.cssText = 'max-width:min(92vw,520px);background:#2b3445;color:#ffffff;border-radius:10px;' +
             'padding:10px 12px;box-shadow:0 2px 8px #00000055;display:flex;gap:10px;align-items:flex-start;' +
-            'pointer-events:auto';
+            'pointer-events:auto;word-break:keep-all;overflow-wrap:anywhere';
         var text = document.createElement('span');
         text.className = 'mandate-notice-text';
         item.appendChild(text);
@@ -179,11 +179,43 @@ mergeInto(LibraryManager.library, {
       };
       // A refused IndexedDB may never answer at all; the game then starts from memory.
       setTimeout(function() { finish('IndexedDB did not answer'); }, MandateServices.kSyncTimeoutMs);
+      // The database is opened here first: IDBFS's own open loses the error of a refused one (a private
+      // window; its handlers read `this.error` inside arrow functions) and reports a TypeError about
+      // an undefined database instead, so the log would not say why the save lives in memory.
+      MandateServices.openDatabase(dir, function(err) {
+        if (err) return finish(MandateServices.describe(err));
+        try {
+          FS.syncfs(true, function(err) { finish(err ? MandateServices.describe(err) : null); });
+        } catch (e) {
+          finish(MandateServices.describe(e));
+        }
+      });
+    },
+
+    // Opens IndexedDB as IDBFS would (its name, version and object store) and hands the connection to
+    // IDBFS, which then uses it for every read and write of the folder.
+    openDatabase: function(name, done) {
+      var req;
       try {
-        FS.syncfs(true, function(err) { finish(err ? MandateServices.describe(err) : null); });
+        req = IDBFS.indexedDB().open(name, IDBFS.DB_VERSION);
       } catch (e) {
-        finish(MandateServices.describe(e));
+        return done(e);
       }
+      if (!req) return done('IndexedDB is not available');
+      req.onupgradeneeded = function(e) {
+        var db = e.target.result, tx = e.target.transaction;
+        var store = db.objectStoreNames.contains(IDBFS.DB_STORE_NAME) ? tx.objectStore(IDBFS.DB_STORE_NAME)
+                                                                       : db.createObjectStore(IDBFS.DB_STORE_NAME);
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      req.onsuccess = function() {
+        IDBFS.dbs[name] = req.result;
+        done(null);
+      };
+      req.onerror = function(e) {
+        if (e && e.preventDefault) e.preventDefault();
+        done(req.error || 'IndexedDB refused to open');
+      };
     },
 
     noStorage: function(reason) {
@@ -456,7 +488,16 @@ mergeInto(LibraryManager.library, {
       el.addEventListener('keydown', keys);
       el.addEventListener('keyup', keys);
       el.addEventListener('keypress', keys);
-      document.body.appendChild(el);
+      // Inside a form, the on-screen keyboard's Enter ("done") submits even where it sends no Enter key.
+      var form = document.createElement('form');
+      form.setAttribute('action', '#');
+      form.style.cssText = 'margin:0;padding:0';
+      form.addEventListener('submit', function(e) {
+        e.preventDefault();
+        MandateServices.sendEntry(true, true);
+      });
+      form.appendChild(el);
+      document.body.appendChild(form);
       entry.el = el;
       return el;
     },
