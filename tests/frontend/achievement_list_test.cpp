@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frontend/achievements/achievement_list.hpp"
-#include "turn/leaderboard.hpp"
+#include "core/leaderboard.hpp"
 
 namespace {
 
