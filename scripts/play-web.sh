@@ -37,7 +37,9 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 apt_get() { "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 
 # --- packages -----------------------------------------------------------------------------------
-packages=(emscripten node-acorn tcl python3 fonttools dpkg-dev xz-utils cmake make pkg-config
+# Emscripten and Debian's acorn for its optimiser; tcl and a host C compiler make SQLite's one-file
+# source; fonttools cuts the font; chromium runs the page's tests.
+packages=(emscripten node-acorn tcl python3 fonttools dpkg-dev xz-utils cmake make pkg-config build-essential
   nlohmann-json3-dev fonts-nanum chromium)
 missing=()
 for p in "${packages[@]}"; do
