@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import { Browser, SOFTWARE_GL } from './lib/browser.js';
 import { pageDir, pageUrl, withPage } from './lib/env.js';
 import { GamePage, sleep } from './lib/page.js';
-import { regionStats } from './lib/png.js';
+import { storeSeenMenu, waitTicks } from './lib/play.js';
+import { regionDifference, regionStats } from './lib/png.js';
 import { serve } from './lib/server.js';
 
 const TIMEOUT = { timeout: 180000 };
@@ -61,13 +62,13 @@ test('full storage: a notice, the game plays on and what was saved before stays'
     assert.equal(await first.drive('step 1'), 'ok');
     await sleep(SYNC_MS);
     // From now on the origin may keep almost nothing: every further write back fails.
-    await browser.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, ''), quotaSize: 1 });
+    await first.session.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, ''), quotaSize: 1 });
     assert.equal(await first.drive('set-key money_4 int 12345'), 'ok');
     await stillPlays(first);
     await sleep(SYNC_MS);
     assert.deepEqual(uncaught(first), [], first.report());
+    await first.session.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, '') });
     await first.close();
-    await browser.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, '') });
     const second = await GamePage.open(browser, url);
     assert.equal(await second.drive('step 1'), 'ok');
     assert.equal(await second.drive('key president_name_4'), '이전 저장');
@@ -129,7 +130,9 @@ test('a tab that dies keeps every tick written back before, and a closed tab kee
     assert.equal(await first.drive('step 1'), 'ok');
     await sleep(SYNC_MS);
     // The renderer killed as by the system: no pagehide, no last write.
-    await first.session.send('Page.crash').catch(() => {});
+    // (Page.crash never answers: the tab is gone before it could.)
+    first.session.send('Page.crash').catch(() => {});
+    await sleep(1000);
     await first.close();
     const second = await GamePage.open(browser, url);
     assert.equal(await second.drive('step 1'), 'ok');
@@ -147,8 +150,12 @@ test('a tab that dies keeps every tick written back before, and a closed tab kee
 
 test('a lost WebGL context is restored and the game draws and plays on', TIMEOUT, async () => {
   await withPage(async ({ server, browser }) => {
+    await storeSeenMenu(browser, pageUrl(server, { driver: 1, lang: 'en' }));
     const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
     assert.equal((await page.status()).renderer, 'webgl');
+    await waitTicks(page, 180);  // the main menu
+    const region = await page.canvasRegion();
+    const before = await page.screenshot();
     const lost = await page.evaluate(`(() => {
       const c = document.querySelector('canvas');
       const gl = c.getContext('webgl2') || c.getContext('webgl');
@@ -165,12 +172,12 @@ test('a lost WebGL context is restored and the game draws and plays on', TIMEOUT
     const ticks = (await page.status()).ticks;
     await sleep(500);
     assert.ok((await page.status()).ticks > ticks, 'the game stopped ticking after the context came back');
-    const box = await page.canvasBox();
-    const d = 2.625;
-    const stats = regionStats(await page.screenshot(), {
-      x: Math.round(box.x * d), y: Math.round(box.y * d), width: Math.floor(box.width * d), height: Math.floor(box.height * d),
-    });
-    assert.ok(stats.colours >= 8 && stats.covered > 0.02, `blank after the context came back: ${JSON.stringify(stats)}`);
+    const after = await page.screenshot();
+    const stats = regionStats(after, region);
+    assert.ok(stats.colours >= 8 && stats.covered > 0.05, `blank after the context came back: ${JSON.stringify(stats)}`);
+    // The same menu again, its pictures remade: only the small animations differ.
+    const differing = regionDifference(before, after, region);
+    assert.ok(differing < 0.2, `${(differing * 100).toFixed(1)}% of the menu differs after the context came back`);
     assert.deepEqual(uncaught(page), [], page.report());
   });
 });

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import { PHONE } from './lib/browser.js';
 import { withPage, pageUrl } from './lib/env.js';
 import { GamePage, sleep } from './lib/page.js';
-import { NEW_TERM, SPOT, touchSpot, waitTicks } from './lib/play.js';
+import { NEW_TERM, SPOT, storeSeenMenu, touchSpot, waitTicks } from './lib/play.js';
 import { regionDifference, regionStats } from './lib/png.js';
 
 const TIMEOUT = { timeout: 180000 };
@@ -24,11 +24,7 @@ test('the page loads without a console error and draws a first frame that is not
     assert.ok(box.pixelWidth >= Math.floor(box.width * PHONE.deviceScaleFactor) - 1,
       `canvas has ${box.pixelWidth} pixels across ${box.width} CSS px at ratio ${PHONE.deviceScaleFactor}`);
     // The drawn frame: the canvas area of the screenshot has the logo screen, not one flat colour.
-    const d = PHONE.deviceScaleFactor;
-    const stats = regionStats(shot, {
-      x: Math.round(box.x * d), y: Math.round(box.y * d),
-      width: Math.floor(box.width * d), height: Math.floor(box.height * d),
-    });
+    const stats = regionStats(shot, await page.canvasRegion());
     assert.ok(stats.colours >= 8 && stats.covered > 0.02, `the first frame looks blank: ${JSON.stringify(stats)}`);
     const status = await page.status();
     assert.ok(status && status.ticks > 0, `mandateStatus() = ${JSON.stringify(status)}`);
@@ -36,32 +32,12 @@ test('the page loads without a console error and draws a first frame that is not
   });
 });
 
-// The canvas part of a screenshot in device pixels, and a layout rectangle (720 x 1280 units) in it.
-async function canvasRegion(page, rect = { x: 0, y: 0, width: 720, height: 1280 }) {
-  const box = await page.canvasBox();
-  const d = PHONE.deviceScaleFactor;
-  const k = (box.width * d) / 720;
-  return {
-    x: Math.round(box.x * d + rect.x * k), y: Math.round(box.y * d + rect.y * k),
-    width: Math.floor(rect.width * k), height: Math.floor(rect.height * k),
-  };
-}
-
-// A main menu without its first-start announcements: the prologue and the patch note seen.
-async function storeSeenMenu(browser, server) {
-  const setup = await GamePage.open(browser, pageUrl(server, { driver: 1, lang: 'en' }));
-  for (const line of ['step 1', 'set-key prologue int 1', 'set-key patch int 25', 'step 1']) {
-    assert.equal(await setup.drive(line), 'ok');
-  }
-  await setup.close();
-}
-
 test('a real touch on the start button reaches the game', TIMEOUT, async () => {
   await withPage(async ({ server, browser }) => {
-    await storeSeenMenu(browser, server);
+    await storeSeenMenu(browser, pageUrl(server, { driver: 1, lang: 'en' }));
     const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
     await waitTicks(page, 150);  // past the 2 s logo: the main menu
-    const whole = await canvasRegion(page);
+    const whole = await page.canvasRegion();
     const menu = await page.screenshot();
     await waitTicks(page, 30);
     const stillMenu = await page.screenshot();
@@ -86,7 +62,7 @@ test('Korean text renders as Korean glyphs', TIMEOUT, async () => {
     assert.equal(await page.drive('active 2_naming'), 'true');
     // The name field, where any Hangul syllable can appear: two different names must draw two
     // different pictures with ink in them (a font without Hangul draws nothing or the same boxes).
-    const field = await canvasRegion(page, { x: 160, y: 610, width: 400, height: 75 });
+    const field = await page.canvasRegion({ x: 160, y: 610, width: 400, height: 75 });
     const shots = [];
     for (const name of ['가나다라마', '밝힘읊쫓휘']) {
       assert.equal(await page.drive(`type ${name}`), 'ok');
@@ -139,7 +115,7 @@ test('the page starts offline after the first visit', TIMEOUT, async () => {
     await server.close();
     await page.reload({ timeoutMs: 60000 });
     const shot = await page.screenshot();
-    const stats = regionStats(shot, await canvasRegion(page));
+    const stats = regionStats(shot, await page.canvasRegion());
     assert.ok(stats.colours >= 8 && stats.covered > 0.02, `offline first frame looks blank: ${JSON.stringify(stats)}`);
     assert.ok((await page.status()).ticks > 0);
     assert.deepEqual(page.errors, [], page.report());
@@ -151,7 +127,7 @@ test('without WebGL the page draws with the software renderer', TIMEOUT, async (
     const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
     assert.equal((await page.status()).renderer, 'software');
     await sleep(300);
-    const stats = regionStats(await page.screenshot(), await canvasRegion(page));
+    const stats = regionStats(await page.screenshot(), await page.canvasRegion());
     assert.ok(stats.colours >= 8 && stats.covered > 0.02, `the first frame looks blank: ${JSON.stringify(stats)}`);
     assert.deepEqual(page.errors, [], page.report());
   }, { browserArgs: ['--disable-webgl', '--disable-3d-apis'] });

@@ -11,6 +11,8 @@ export const CHROMIUM = process.env.MANDATE_CHROMIUM || '/usr/bin/chromium';
 // benchmark need it; without these switches headless Chromium may refuse WebGL altogether.
 export const SOFTWARE_GL = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
 
+const COMMAND_TIMEOUT_MS = 90000;
+
 export const PHONE = { width: 412, height: 915, deviceScaleFactor: 2.625, mobile: true };
 
 // One DevTools session (a page or the browser itself); commands answer with promises.
@@ -140,7 +142,16 @@ export class Browser {
     const message = { id, method, params };
     if (sessionId) message.sessionId = sessionId;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, { resolve, reject, method });
+      // A page that hangs (a crashed tab, a stuck call) fails the test instead of holding it for good.
+      const timer = setTimeout(() => {
+        this.pending.delete(id);
+        reject(new Error(`${method}: no answer within ${COMMAND_TIMEOUT_MS} ms`));
+      }, COMMAND_TIMEOUT_MS);
+      const done = (fn) => (value) => {
+        clearTimeout(timer);
+        fn(value);
+      };
+      this.pending.set(id, { resolve: done(resolve), reject: done(reject), method });
       this.child.stdio[3].write(JSON.stringify(message) + '\0');
     });
   }

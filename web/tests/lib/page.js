@@ -138,6 +138,17 @@ export class GamePage {
     })()`);
   }
 
+  // The canvas part of a screenshot in device pixels, or a rectangle of the 720 x 1280 layout in it.
+  async canvasRegion(rect = { x: 0, y: 0, width: 720, height: 1280 }) {
+    const box = await this.canvasBox();
+    const d = await this.evaluate('devicePixelRatio');
+    const k = (box.width * d) / 720;
+    return {
+      x: Math.round(box.x * d + rect.x * k), y: Math.round(box.y * d + rect.y * k),
+      width: Math.floor(rect.width * k), height: Math.floor(rect.height * k),
+    };
+  }
+
   // A point of the 720 x 1280 layout (origin top left) in CSS pixels of the viewport.
   async toViewport(sceneX, sceneY) {
     const box = await this.canvasBox();

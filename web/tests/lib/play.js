@@ -1,6 +1,6 @@
 // Ways into the game that the tests and the benchmark share: a running term set up through the
 // driver, and the touches that lead a real-time page from the logo to a scene.
-import { sleep } from './page.js';
+import { GamePage, sleep } from './page.js';
 
 // Points of the 720 x 1280 layout (origin top left) of the buttons a player touches on the way.
 export const SPOT = {
@@ -57,4 +57,16 @@ export async function logoToOffice(page) {
   await waitTicks(page, 30);
   await touchSpot(page, SPOT.continueButton);
   await waitTicks(page, 5 * 60);              // the loading screen lasts at least 4 s
+}
+
+// A main menu without its first-start announcements: the prologue and the patch note seen, and
+// given time to reach the browser's storage before the next page opens.
+export async function storeSeenMenu(browser, url) {
+  const setup = await GamePage.open(browser, url);
+  for (const line of ['step 1', 'set-key prologue int 1', 'set-key patch int 25', 'step 1']) {
+    const answer = await setup.drive(line);
+    if (answer !== 'ok') throw new Error(`${line}: ${answer}`);
+  }
+  await sleep(1500);
+  await setup.close();
 }
