@@ -17,8 +17,8 @@ struct EntryCase {
 // Code points, never bytes: each Hangul syllable is three bytes of UTF-8.
 const EntryCase entry_cases[] = {
     {"plain_typing", "Lee", 3, 3, 9, "Lee", ""},
-    {"composing_last_syllable", "김정", 1, 2, 9, "김", "정"},
-    {"committed_when_range_empty", "김정", 2, 2, 9, "김정", ""},
+    {"composing_last_syllable", "김하", 1, 2, 9, "김", "하"},
+    {"committed_when_range_empty", "김하", 2, 2, 9, "김하", ""},
     {"nine_syllables_fit", "가나다라마바사아자", 9, 9, 9, "가나다라마바사아자", ""},
     {"tenth_syllable_cut", "가나다라마바사아자차", 10, 10, 9, "가나다라마바사아자", ""},
     {"composition_fills_the_last_place", "가나다라마바사아자", 8, 9, 9, "가나다라마바사아", "자"},

@@ -258,7 +258,7 @@ TEST_F(StoreTest, WithoutThreadsCheckpointRunsInPlaceAndNoShmFileIsMade) {
     store->end_of_tick();
   }
   EXPECT_FALSE(fs::exists(dir_ / "save.db-shm"));
-  store->set_string("president_name_2", "김정");  // pending: the checkpoint commits it first
+  store->set_string("president_name_2", "김하");  // pending: the checkpoint commits it first
   const int before = commits;
   store->checkpoint();
   EXPECT_GT(commits, before);
@@ -269,7 +269,7 @@ TEST_F(StoreTest, WithoutThreadsCheckpointRunsInPlaceAndNoShmFileIsMade) {
   fs::copy_file(save(), copy / "save.db");
   auto copied = open(copy);
   EXPECT_EQ(copied->get_int("month_7"), 19);
-  EXPECT_EQ(copied->get_string("president_name_2"), "김정");
+  EXPECT_EQ(copied->get_string("president_name_2"), "김하");
 
   store->set_int("after", 1);
   store->end_of_tick();

@@ -110,19 +110,19 @@ async function main() {
     await drive(page, 'step 1');
     await sleep(100);
     await page.evaluate(() => { document.getElementById('mandate-entry').value = ''; });
-    // Korean with composition: "김정" committed, "은" being composed.
-    await client.send('Input.insertText', { text: '김정' });
+    // Korean with composition: "김하" committed, "늘" being composed.
+    await client.send('Input.insertText', { text: '김하' });
     await client.send('Input.imeSetComposition', { text: '으', selectionStart: 1, selectionEnd: 1 });
-    await client.send('Input.imeSetComposition', { text: '은', selectionStart: 1, selectionEnd: 1 });
+    await client.send('Input.imeSetComposition', { text: '늘', selectionStart: 1, selectionEnd: 1 });
     await drive(page, 'step 1');
     const state = await page.evaluate(() => document.getElementById('mandate-entry').value);
-    ok('composition shown with the text', (await drive(page, 'text 2_naming')) === '김정', `field=${await drive(page, 'text 2_naming')} input=${state}`);
+    ok('composition shown with the text', (await drive(page, 'text 2_naming')) === '김하', `field=${await drive(page, 'text 2_naming')} input=${state}`);
     // A real touch elsewhere hands over the composed syllable before the game sees any touch.
     await page.touchscreen.tap(200, 700);
     ok('tap start', (await drive(page, 'tap 2_explain/4_start')) === 'ok');
     await drive(page, 'step 2');
     const saved = await drive(page, 'key president_name_2');
-    ok('name saved with the composed syllable', saved === '김정은', saved);
+    ok('name saved with the composed syllable', saved === '김하늘', saved);
     await sleep(100);
     ok('input closed', await page.evaluate(() => document.getElementById('mandate-entry').style.display === 'none'));
     await page.screenshot({ path: '/tmp/ws-pt/entry.png' });
@@ -306,8 +306,8 @@ async function main() {
     await tap(naming);
     await sleep(400);
     const client = await page.createCDPSession();
-    await client.send('Input.insertText', { text: '김정' });
-    await client.send('Input.imeSetComposition', { text: '은', selectionStart: 1, selectionEnd: 1 });
+    await client.send('Input.insertText', { text: '김하' });
+    await client.send('Input.imeSetComposition', { text: '늘', selectionStart: 1, selectionEnd: 1 });
     await sleep(300);
     await tap(start);
     await sleep(1500);
@@ -315,7 +315,7 @@ async function main() {
     await page.close();
     page = await open(browser, '?driver=1&seed=1&lang=ko');
     const saved = await drive(page, 'key president_name_2');
-    ok('real touches: Start keeps the syllable being composed', saved === '김정은', saved);
+    ok('real touches: Start keeps the syllable being composed', saved === '김하늘', saved);
     ok('no console error (real-time entry)', errs.length === 0, errs.join(' | '));
     await page.close();
   }
