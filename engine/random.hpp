@@ -30,6 +30,8 @@ class Random {
   std::size_t queued() const { return queued_int_.size() + queued_float_.size(); }
 
  private:
+  std::uint64_t below(std::uint64_t n);  // uniform in [0, n), n > 0
+
   std::mt19937_64 gen_;
   std::deque<int> queued_int_;
   std::deque<float> queued_float_;
