@@ -37,7 +37,9 @@ if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 apt_get() { "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 
 # --- packages -----------------------------------------------------------------------------------
-packages=(emscripten node-acorn tcl python3 fonttools dpkg-dev xz-utils cmake make pkg-config
+# Emscripten and Debian's acorn for its optimiser; tcl and a host C compiler make SQLite's one-file
+# source; fonttools cuts the font; chromium runs the page's tests.
+packages=(emscripten node-acorn tcl python3 fonttools dpkg-dev xz-utils cmake make pkg-config build-essential
   nlohmann-json3-dev fonts-nanum chromium)
 missing=()
 for p in "${packages[@]}"; do
@@ -72,11 +74,11 @@ mkdir -p "$src" "$prefix"
 # The version of a source package as apt knows it (from the deb-src lists, no download).
 source_version() {
   local v
-  v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1)
+  v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
   if [ -z "$v" ] && [ "$updated" -eq 0 ]; then
     apt_get update -qq >&2
     updated=1
-    v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | head -n 1)
+    v=$(apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
   fi
   echo "$v"
 }
@@ -96,8 +98,10 @@ fetch_source() {
     say "fetching the source of $pkg $ver"
     rm -rf "$dir" "$src/dl-$pkg"
     mkdir -p "$src/dl-$pkg"
+    # apt checks every file against Debian's signed source index; dpkg-source checks them against
+    # the .dsc again before unpacking.
     (cd "$src/dl-$pkg" && apt-get source --download-only -qq "$pkg=$ver" >&2)
-    dpkg-source --no-check -x "$src/dl-$pkg"/*.dsc "$dir" >&2
+    dpkg-source -x "$src/dl-$pkg"/*.dsc "$dir" >&2
     rm -rf "$src/dl-$pkg"
     touch "$dir/.unpacked"
   fi
@@ -167,9 +171,10 @@ say "libraries ready in $(( $(date +%s) - lib_start )) s"
 if [ "${MANDATE_WEB_LIBS_ONLY:-0}" = 1 ]; then echo "$prefix"; exit 0; fi
 
 # nlohmann-json is headers only: Debian's, copied where the Emscripten toolchain looks.
+# Their times are kept, so that a second build does not compile everything that includes them again.
 mkdir -p "$prefix/include"
 rm -rf "$prefix/include/nlohmann"
-cp -r /usr/include/nlohmann "$prefix/include/nlohmann"
+cp -r --preserve=timestamps /usr/include/nlohmann "$prefix/include/nlohmann"
 
 # --- the page's files ---------------------------------------------------------------------------
 stage=$web/stage
@@ -224,7 +229,10 @@ fi
 
 # --- serving ------------------------------------------------------------------------------------
 if [ "$host" = 0.0.0.0 ]; then
-  for a in $(hostname -I 2>/dev/null); do say "on a phone on the same network open http://$a:$port/"; done
+  # The server listens on IPv4 only.
+  for a in $(hostname -I 2>/dev/null); do
+    case "$a" in *:*) ;; *) say "on a phone on the same network open http://$a:$port/" ;; esac
+  done
 fi
 say "serving http://$host:$port/ (Ctrl-C stops)"
 exec python3 web/serve.py --host "$host" --port "$port" --dir "$page"

@@ -1,8 +1,8 @@
-# Fails when a game folder includes SDL, OpenAL, SQLite or fontconfig headers: only engine/ may.
+# Fails when a game folder includes SDL, OpenAL, SQLite, fontconfig or Emscripten headers: only engine/ may.
 foreach(dir core turn events minigames frontend appointment app)
   file(GLOB_RECURSE files ${ROOT}/${dir}/*.cpp ${ROOT}/${dir}/*.hpp)
   foreach(f ${files})
-    file(STRINGS ${f} hits REGEX "#include[ \t]*[<\"](SDL|AL/|sqlite3|fontconfig)")
+    file(STRINGS ${f} hits REGEX "#include[ \t]*[<\"](SDL|AL/|sqlite3|fontconfig|emscripten)")
     if(hits)
       message(SEND_ERROR "${f} includes a platform header: ${hits}")
     endif()

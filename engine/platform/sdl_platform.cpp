@@ -28,7 +28,8 @@ namespace {
 // 90% of its width on narrower screens: a 720 x 1280 request never runs off a 1080-pixel desktop.
 void fit_to_desktop(int want_w, int want_h, int& w, int& h) {
   SDL_Rect usable{0, 0, 1080, 1920};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1080, 1920};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, 1080, 1920};
   h = static_cast<int>(usable.h * 0.9);
   w = h * want_w / want_h;
   if (w > usable.w * 0.9) {
@@ -36,7 +37,6 @@ void fit_to_desktop(int want_w, int want_h, int& w, int& h) {
     h = w * want_h / want_w;
   }
 }
-
 
 // Which SDL renderer a window gets. On a machine without a GPU an "accelerated" renderer is Mesa's
 // CPU OpenGL, which costs far more memory and time than SDL's own software renderer drawing into the
@@ -60,7 +60,8 @@ std::string choose_render_driver() {
 
 class SdlDevice final : public Device {
  public:
-  SdlDevice(std::shared_ptr<SdlContext> ctx, std::string language) : ctx_(std::move(ctx)), language_(std::move(language)) {}
+  SdlDevice(std::shared_ptr<SdlContext> ctx, std::string language)
+      : ctx_(std::move(ctx)), language_(std::move(language)) {}
 
   std::string system_language() override {
     if (!language_.empty()) return language_;
@@ -77,6 +78,11 @@ class SdlDevice final : public Device {
   }
 
   void set_screen(int width_px, int height_px, bool fullscreen) override {
+#ifdef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas to the viewport (web/shell/pre.js).
+    (void)width_px, (void)height_px, (void)fullscreen;
+    return;
+#endif
     SDL_Window* w = ctx_->window;
     if (w == nullptr) return;
     if (fullscreen) {
@@ -119,10 +125,14 @@ class SdlDevice final : public Device {
 class SdlPlatform final : public Platform {
  public:
   SdlPlatform(std::shared_ptr<SdlContext> ctx, PlatformOptions options)
-      : ctx_(std::move(ctx)), options_(std::move(options)), freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+      : ctx_(std::move(ctx)),
+        options_(std::move(options)),
+        freq_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
 
   std::unique_ptr<Renderer> create_renderer() override { return make_sdl_renderer(ctx_, RenderOptions{}); }
-  std::unique_ptr<Device> create_device() override { return std::make_unique<SdlDevice>(ctx_, options_.language); }
+  std::unique_ptr<Device> create_device() override {
+    return std::make_unique<SdlDevice>(ctx_, options_.language);
+  }
 
   bool pump_events(Engine& engine) override;
 #ifdef __EMSCRIPTEN__
@@ -149,7 +159,8 @@ class SdlPlatform final : public Platform {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(ctx_->window, &ww, &wh);
     ctx_->output_size(ow, oh);
-    const float sx = ww > 0 ? static_cast<float>(ow) / ww : 1.0f, sy = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
+    const float sx = ww > 0 ? static_cast<float>(ow) / ww : 1.0f,
+                sy = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
     return output_to_scene(fit_canvas(ow, oh), {x * sx, y * sy});
   }
   Vec2 finger_to_scene(float nx, float ny) const {
@@ -220,7 +231,8 @@ bool SdlPlatform::pump_events(Engine& engine) {
         } else if (typing && composition_.empty() && k == SDLK_BACKSPACE) {
           // While an input method composes, it consumes the key itself.
           in.push({InputKind::text_backspace, {}, {}});
-        } else if (typing && composition_.empty() && e.key.repeat == 0 && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
+        } else if (typing && composition_.empty() && e.key.repeat == 0 &&
+                   (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
           in.push({InputKind::text_submit, {}, {}});
         }
         break;
@@ -335,17 +347,33 @@ bool open_window(SdlContext& ctx, const PlatformOptions& options, std::string& e
   } else if (choice != "accelerated") {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, choice.c_str());
   }
-  ctx.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+#ifdef __EMSCRIPTEN__
+  // In a browser SDL's software renderer copies a framebuffer of the window's size in CSS pixels
+  // into the canvas, which must then have no more pixels than that.
+  if (software) flags &= ~SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+  ctx.window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (ctx.window == nullptr) {
     error = std::string("SDL could not open a window: ") + SDL_GetError();
     return false;
   }
   SDL_SetWindowMinimumSize(ctx.window, 180, 320);
-  const Uint32 rflags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  const Uint32 rflags =
+      software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
   ctx.renderer = SDL_CreateRenderer(ctx.window, -1, rflags);
   if (ctx.renderer == nullptr && !software) {
     log_warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#ifdef __EMSCRIPTEN__
+    SDL_DestroyWindow(ctx.window);
+    ctx.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  flags & ~SDL_WINDOW_ALLOW_HIGHDPI);
+    if (ctx.window == nullptr) {
+      error = std::string("SDL could not open a window: ") + SDL_GetError();
+      return false;
+    }
+#endif
     ctx.renderer = SDL_CreateRenderer(ctx.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (ctx.renderer == nullptr) {

@@ -67,6 +67,7 @@ void driver_frame(void*) {
   WebGame& g = game();
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  g.services->frame();  // the name entry's input follows the driver's taps too
   int w = 0, h = 0;
   emscripten_get_canvas_element_size("#canvas", &w, &h);
   if (w != g.drawn_w || h != g.drawn_h) {

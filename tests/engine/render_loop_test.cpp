@@ -94,6 +94,31 @@ TEST(RenderLoop, NothingTicksWhileSuspendedAndTheTimeAwayIsNotCaughtUp) {
   EXPECT_EQ(r.ticks, 60);
 }
 
+// The browser calls the loop's frame from its animation frame and never sleeps; the desktop sleeps
+// between frames. Over the same uneven frames both run the same ticks, and each tick once.
+TEST(RenderLoop, FramesCalledOneByOneTickAsTheDesktopLoopDoes) {
+  std::vector<ScriptedPlatform::Step> steps;
+  for (int i = 0; i < 600; ++i)
+    steps.push_back({(i % 7 == 0 ? 1.0 / 30 : i % 3 == 0 ? 1.0 / 120 : 1.0 / 60) + 1e-9});
+  const LoopRun desktop = run(steps);
+
+  ScriptedPlatform p;
+  p.steps = steps;
+  Backends b = null_backends();
+  Engine e(std::move(b));
+  RealtimeLoop loop(e, p);
+  std::int64_t before = 0;
+  int frames_run = 0;
+  while (loop.frame()) {
+    EXPECT_LE(e.clock().tick() - before, 2) << "a 1/30 s frame carries two ticks, no frame more";
+    before = e.clock().tick();
+    ++frames_run;
+  }
+  EXPECT_EQ(frames_run, 600);
+  EXPECT_EQ(e.clock().tick(), desktop.ticks);
+  EXPECT_EQ(loop.ticks(), desktop.ticks);
+}
+
 TEST(RenderLoop, StopsWhenTheEngineAsksToQuit) {
   auto steps = frames(20, 1.0 / 60 + 1e-9);
   steps[9].quit = true;

@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
     kSyncTimeoutMs: 10000,
     storage: 'memory',      // 'persistent' once IndexedDB has been read and written back
     storageProblem: null,   // the notice shown for the last failure, null while writes work
-    saves: { dirty: false, timer: null, syncing: false, generation: 0, watchdog: null, now: false },
+    saves: { dirty: false, timer: null, syncing: false, generation: 0, watchdog: null },
     damagedAtStart: [],
     audioContexts: [],
     entry: { el: null, open: false, max: 0, composing: false, compText: '', rect: '', needsFocus: false },
@@ -123,7 +123,7 @@ mergeInto(LibraryManager.library, {
         item.className = 'mandate-notice';
         item.style.cssText = 'max-width:min(92vw,520px);background:#2b3445;color:#ffffff;border-radius:10px;' +
             'padding:10px 12px;box-shadow:0 2px 8px #00000055;display:flex;gap:10px;align-items:flex-start;' +
-            'pointer-events:auto';
+            'pointer-events:auto;word-break:keep-all;overflow-wrap:anywhere';
         var text = document.createElement('span');
         text.className = 'mandate-notice-text';
         item.appendChild(text);
@@ -179,11 +179,43 @@ mergeInto(LibraryManager.library, {
       };
       // A refused IndexedDB may never answer at all; the game then starts from memory.
       setTimeout(function() { finish('IndexedDB did not answer'); }, MandateServices.kSyncTimeoutMs);
+      // The database is opened here first: IDBFS's own open loses the error of a refused one (a private
+      // window; its handlers read `this.error` inside arrow functions) and reports a TypeError about
+      // an undefined database instead, so the log would not say why the save lives in memory.
+      MandateServices.openDatabase(dir, function(err) {
+        if (err) return finish(MandateServices.describe(err));
+        try {
+          FS.syncfs(true, function(err) { finish(err ? MandateServices.describe(err) : null); });
+        } catch (e) {
+          finish(MandateServices.describe(e));
+        }
+      });
+    },
+
+    // Opens IndexedDB as IDBFS would (its name, version and object store) and hands the connection to
+    // IDBFS, which then uses it for every read and write of the folder.
+    openDatabase: function(name, done) {
+      var req;
       try {
-        FS.syncfs(true, function(err) { finish(err ? MandateServices.describe(err) : null); });
+        req = IDBFS.indexedDB().open(name, IDBFS.DB_VERSION);
       } catch (e) {
-        finish(MandateServices.describe(e));
+        return done(e);
       }
+      if (!req) return done('IndexedDB is not available');
+      req.onupgradeneeded = function(e) {
+        var db = e.target.result, tx = e.target.transaction;
+        var store = db.objectStoreNames.contains(IDBFS.DB_STORE_NAME) ? tx.objectStore(IDBFS.DB_STORE_NAME)
+                                                                       : db.createObjectStore(IDBFS.DB_STORE_NAME);
+        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      req.onsuccess = function() {
+        IDBFS.dbs[name] = req.result;
+        done(null);
+      };
+      req.onerror = function(e) {
+        if (e && e.preventDefault) e.preventDefault();
+        done(req.error || 'IndexedDB refused to open');
+      };
     },
 
     noStorage: function(reason) {
@@ -219,6 +251,7 @@ mergeInto(LibraryManager.library, {
       db.mandateWatched = true;
       db.addEventListener('abort', function(e) {
         var t = e.target;
+        if (t && t.mandateDirect) return;  // a write of the page's own, which reports itself
         MandateServices.syncDone(MandateServices.saves.generation, (t && t.error) || 'the write was aborted');
       });
     },
@@ -241,13 +274,42 @@ mergeInto(LibraryManager.library, {
       if (!s.timer && !s.syncing) s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
     },
 
+    // The page is hidden or left: a browser may end it before another task runs, so the folder goes
+    // into one IndexedDB transaction started right here (IDBFS's own write first waits for a read of
+    // IndexedDB, which a closing page never gets back). Any write already under way holds an older or
+    // the same state, and IndexedDB runs the two in the order they began, so the newest one lands last.
     writeSavesNow: function() {
       var s = MandateServices.saves;
-      if (s.syncing) {
-        s.now = true;  // right after the write under way
+      if (MandateServices.storage != 'persistent' || !s.dirty) return;
+      if (s.timer) clearTimeout(s.timer);
+      s.timer = null;
+      var dir = MandateServices.kSaveDir;
+      var db = IDBFS.dbs && IDBFS.dbs[dir];
+      if (!db) {
+        MandateServices.writeSaves();
         return;
       }
-      MandateServices.writeSaves();
+      try {
+        var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        tx.mandateDirect = true;
+        var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+        FS.readdir(dir).forEach(function(name) {
+          if (name == '.' || name == '..') return;
+          var path = dir + '/' + name;
+          IDBFS.loadLocalEntry(path, function(err, entry) {
+            if (!err && entry.contents) store.put(entry, path);
+          });
+        });
+        s.dirty = false;
+        tx.onabort = function() {
+          s.dirty = true;
+          MandateServices.syncDone(-1, tx.error || 'the write was aborted', true);
+        };
+        if (tx.commit) tx.commit();
+      } catch (e) {
+        s.dirty = true;
+        MandateServices.writeSaves();
+      }
     },
 
     writeSaves: function() {
@@ -257,7 +319,6 @@ mergeInto(LibraryManager.library, {
       if (MandateServices.storage != 'persistent' || s.syncing || !s.dirty) return;
       s.dirty = false;
       s.syncing = true;
-      s.now = false;
       var generation = ++s.generation;
       s.watchdog = setTimeout(function() {
         MandateServices.syncDone(generation, 'the browser storage did not answer');
@@ -269,15 +330,17 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    syncDone: function(generation, err) {
+    syncDone: function(generation, err, direct) {
       var s = MandateServices.saves;
-      if (generation != s.generation || !s.syncing) return;  // a late answer of a write already given up
-      s.syncing = false;
-      clearTimeout(s.watchdog);
+      if (!direct) {
+        if (generation != s.generation || !s.syncing) return;  // a late answer of a write given up
+        s.syncing = false;
+        clearTimeout(s.watchdog);
+      }
       if (err) {
         // What IndexedDB held before stays; the folder is written again at the next commit.
         s.dirty = true;
-        if (FS.syncFSRequests > 0) FS.syncFSRequests = 0;  // the failed write will never count itself off
+        if (!direct && FS.syncFSRequests > 0) FS.syncFSRequests = 0;  // a failed write never counts itself off
         var full = err && (err.name == 'QuotaExceededError' || /quota/i.test(MandateServices.describe(err)));
         var key = full ? 'storage_full' : 'write_failed';
         if (MandateServices.storageProblem != key) {
@@ -291,10 +354,7 @@ mergeInto(LibraryManager.library, {
         MandateServices.storageProblem = null;
         MandateServices.hideNotice('storage');
       }
-      if (s.dirty) {
-        if (s.now) MandateServices.writeSaves();
-        else s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
-      }
+      if (s.dirty && !s.timer) s.timer = setTimeout(MandateServices.writeSaves, MandateServices.kSaveDelayMs);
     },
 
     // ---- sound -------------------------------------------------------------------------------------
@@ -428,7 +488,16 @@ mergeInto(LibraryManager.library, {
       el.addEventListener('keydown', keys);
       el.addEventListener('keyup', keys);
       el.addEventListener('keypress', keys);
-      document.body.appendChild(el);
+      // Inside a form, the on-screen keyboard's Enter ("done") submits even where it sends no Enter key.
+      var form = document.createElement('form');
+      form.setAttribute('action', '#');
+      form.style.cssText = 'margin:0;padding:0';
+      form.addEventListener('submit', function(e) {
+        e.preventDefault();
+        MandateServices.sendEntry(true, true);
+      });
+      form.appendChild(el);
+      document.body.appendChild(form);
       entry.el = el;
       return el;
     },

@@ -63,9 +63,15 @@
     if (query.get('renderer') === 'software') ENV.MANDATE_RENDERER = 'software';
   });
 
+  // Milliseconds since navigation at each stage of the start, for the page's benchmark.
+  window.mandateTimes = { script: performance.now() };
+  Module.preRun.push(() => { window.mandateTimes.preRun = performance.now(); });
+  Module.onRuntimeInitialized = () => { window.mandateTimes.runtime = performance.now(); };
+
   let resolveReady;
   window.mandateReady = new Promise((resolve) => { resolveReady = resolve; });
   Module.mandateFirstFrame = () => {
+    window.mandateTimes.firstFrame = performance.now();
     const loading = document.getElementById('loading');
     if (loading) loading.hidden = true;
     resolveReady();
