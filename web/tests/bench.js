@@ -1,6 +1,7 @@
 // The page's figures: download size, first drawn frame, ticks per second and a frame's work in the
 // busiest scenes with Chromium's software GL, and memory. Run pinned to two cores:
 //   taskset -c 0,1 node web/tests/bench.js PAGE_DIR [--runs N] [--seconds S] [--scenes office,news,tv]
+//     [--renderers webgl,software] [--shots DIR] [--json FILE] [--no-profile]
 // It prints a table and, as its last line, the figures as JSON.
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
@@ -23,14 +24,16 @@ const FRAME_PROBE = `(() => {
 })();`;
 
 function parseArgs(argv) {
-  const args = { dir: null, runs: 5, seconds: 10, scenes: ['office', 'news', 'tv'], profile: true, shots: null };
+  const args = { dir: null, runs: 5, seconds: 10, scenes: ['office', 'news', 'tv'], renderers: ['webgl', 'software'], profile: true, shots: null };
   for (let i = 0; i < argv.length; i++) {
     const a = argv[i];
     if (a === '--runs') args.runs = Number(argv[++i]);
     else if (a === '--seconds') args.seconds = Number(argv[++i]);
     else if (a === '--scenes') args.scenes = argv[++i].split(',').filter(Boolean);
     else if (a === '--no-profile') args.profile = false;
+    else if (a === '--renderers') args.renderers = argv[++i].split(',').filter(Boolean);
     else if (a === '--shots') args.shots = argv[++i];
+    else if (a === '--json') args.json = argv[++i];
     else if (!args.dir) args.dir = a;
     else throw new Error(`unknown argument ${a}`);
   }
@@ -102,6 +105,14 @@ async function processMemory(browser) {
   return out;
 }
 
+// CPU seconds used so far by each kind of browser process (renderer, GPU, browser, ...).
+async function processCpu(browser) {
+  const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
+  const out = {};
+  for (const p of processInfo) out[p.type] = (out[p.type] || 0) + p.cpuTime;
+  return out;
+}
+
 // Where the CPU went while the scene ran: self time by function over a short CPU profile.
 async function profile(page, seconds) {
   await page.session.send('Profiler.enable');
@@ -123,17 +134,19 @@ async function profile(page, seconds) {
     .map(([name, us]) => ({ name, share: +(us / total).toFixed(3) }));
 }
 
-async function measureScene(server, which, args) {
+async function measureScene(server, which, renderer, args) {
   const browser = await Browser.launch({ extraArgs: SOFTWARE_GL });
   try {
     // A running term in the store, set up through the driver.
     const setup = await GamePage.open(browser, server.url + '?driver=1&seed=3&lang=en');
-    for (const line of NEW_TERM) await setup.drive(line);
+    // The month's drift marked as applied: the office then raises no random event over the menu.
+    for (const line of [...NEW_TERM, 'set-key trans_0 int 1', 'step 1']) await setup.drive(line);
+    await sleep(1500);
     await setup.close();
 
     const page = await GamePage.open(browser, null);
     await page.session.send('Page.addScriptToEvaluateOnNewDocument', { source: FRAME_PROBE });
-    await page.goto(server.url + '?seed=3&lang=en', { timeoutMs: 60000 });
+    await page.goto(server.url + `?seed=3&lang=en${renderer === 'software' ? '&renderer=software' : ''}`, { timeoutMs: 60000 });
     await logoToOffice(page);
     if (which === 'office') {
       await waitTicks(page, 11 * 60);  // the monthly menu is covered for 10 s
@@ -144,7 +157,9 @@ async function measureScene(server, which, args) {
       await touchSpot(page, which === 'news' ? SPOT.interviewAction : SPOT.tvAction);
       await waitTicks(page, 7 * 60);  // loading screen and the minigame's intro
     }
-    if (args.shots) await page.screenshot(path.join(args.shots, `bench_${which}.png`));
+    if (args.shots) await page.screenshot(path.join(args.shots, `bench_${which}_${renderer}.png`));
+    await page.session.send('Performance.enable');
+    const cpu0 = await processCpu(browser);
     const status0 = await page.status();
     await page.evaluate('window.__mandateFrameWork.length = 0');
     const t0 = await page.evaluate('performance.now()');
@@ -152,10 +167,8 @@ async function measureScene(server, which, args) {
     const t1 = await page.evaluate('performance.now()');
     const status1 = await page.status();
     const work = await page.evaluate('window.__mandateFrameWork.slice()');
-    const metrics = Object.fromEntries((await page.session.send('Performance.getMetrics').catch(async () => {
-      await page.session.send('Performance.enable');
-      return page.session.send('Performance.getMetrics');
-    })).metrics.map((m) => [m.name, m.value]));
+    const cpu1 = await processCpu(browser);
+    const metrics = Object.fromEntries((await page.session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
     const wasmBytes = await page.evaluate(`(() => {
       const m = window.Module;
       if (m && m.HEAP8) return m.HEAP8.buffer.byteLength;
@@ -165,8 +178,12 @@ async function measureScene(server, which, args) {
     const rss = await processMemory(browser);
     const top = args.profile ? await profile(page, 3) : [];
     const seconds = (t1 - t0) / 1000;
+    const cpuShare = {};
+    for (const [type, t] of Object.entries(cpu1)) cpuShare[type] = +((t - (cpu0[type] || 0)) / ((t1 - t0) / 1000)).toFixed(2);
     return {
       scene: which,
+      asked: renderer,
+      cpuShare,
       renderer: status1.renderer,
       ticksPerSecond: (status1.ticks - status0.ticks) / seconds,
       framesPerSecond: work.length / seconds,
@@ -181,6 +198,23 @@ async function measureScene(server, which, args) {
     };
   } finally {
     await browser.close();
+  }
+}
+
+// The yardstick: frames a second of a page that only clears a phone-size WebGL canvas and blends
+// N full-canvas quads over it, in the same browser with the same switches.
+async function reference(quads) {
+  const server = await serve(path.join(path.dirname(new URL(import.meta.url).pathname), 'bench-reference'));
+  const browser = await Browser.launch({ extraArgs: SOFTWARE_GL });
+  try {
+    const page = await GamePage.open(browser, `${server.url}?quads=${quads}`);
+    await sleep(1000);
+    const a = (await page.status()).ticks;
+    await sleep(4000);
+    return ((await page.status()).ticks - a) / 4;
+  } finally {
+    await browser.close();
+    await server.close();
   }
 }
 
@@ -208,15 +242,19 @@ async function main() {
     for (let i = 0; i < Math.min(3, args.runs); i++) softGl.push(await firstVisit(server, SOFTWARE_GL));
     result.firstFrameSoftwareGlMs = median(softGl.map((v) => v.firstFrameMs));
     console.log(`  with software GL: median ${result.firstFrameSoftwareGlMs.toFixed(0)} ms, renderer ${softGl[0].renderer}`);
+    result.referenceFps = { quads1: await reference(1), quads10: await reference(10) };
+    console.log(`yardstick, software GL: ${result.referenceFps.quads1.toFixed(1)} frames/s clearing the canvas and ` +
+      `blending one full-canvas quad, ${result.referenceFps.quads10.toFixed(1)} with ten`);
     result.scenes = [];
-    for (const which of args.scenes) {
-      const s = await measureScene(server, which, args);
+    for (const which of args.scenes) for (const renderer of args.renderers) {
+      const s = await measureScene(server, which, renderer, args);
       result.scenes.push(s);
-      console.log(`${which}: ${s.ticksPerSecond.toFixed(1)} ticks/s, ${s.framesPerSecond.toFixed(1)} frames/s, ` +
+      console.log(`${which} (${renderer} asked): ${s.ticksPerSecond.toFixed(1)} ticks/s, ${s.framesPerSecond.toFixed(1)} frames/s, ` +
         `frame work median ${s.frameWorkMs.median.toFixed(2)} ms, p95 ${s.frameWorkMs.p95.toFixed(2)} ms, ` +
         `max ${s.frameWorkMs.max.toFixed(2)} ms (aim 60 ticks/s, under 8 ms); renderer ${s.renderer}`);
       console.log(`  memory: JS heap ${mb(s.jsHeapBytes)} MB + wasm ${s.wasmBytes === null ? '?' : mb(s.wasmBytes)} MB ` +
         `= ${mb(s.pageBytes)} MB (aim under 200 MB); resident ${Object.entries(s.rss).map(([k, v]) => `${k} ${mb(v)} MB`).join(', ')}`);
+      console.log(`  CPU cores busy: ${Object.entries(s.cpuShare).map(([k, v]) => `${k} ${v}`).join(', ')}`);
       if (s.profile.length) console.log(`  profile: ${s.profile.slice(0, 6).map((p) => `${p.name} ${(p.share * 100).toFixed(0)}%`).join(', ')}`);
       if (s.errors.length) console.log(`  console errors: ${s.errors.join(' / ')}`);
     }

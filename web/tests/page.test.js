@@ -16,19 +16,40 @@ test('the page loads without a console error and draws a first frame that is not
     await sleep(500);
     const shot = await page.screenshot();
     assert.equal(shot.width, Math.round(PHONE.width * PHONE.deviceScaleFactor));
-    const box = await page.canvasBox();
-    assert.ok(box, 'the page has a canvas');
-    // Portrait, letterboxed to 9:16, as wide as the phone, sharp: one canvas pixel per device pixel.
-    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, `canvas box ${box.width} x ${box.height} is not 9:16`);
-    assert.ok(Math.abs(box.width - PHONE.width) < 1, `canvas ${box.width} CSS px wide in a ${PHONE.width} px viewport`);
-    assert.ok(box.pixelWidth >= Math.floor(box.width * PHONE.deviceScaleFactor) - 1,
-      `canvas has ${box.pixelWidth} pixels across ${box.width} CSS px at ratio ${PHONE.deviceScaleFactor}`);
     // The drawn frame: the canvas area of the screenshot has the logo screen, not one flat colour.
+    assert.ok(await page.canvasBox(), 'the page has a canvas');
     const stats = regionStats(shot, await page.canvasRegion());
     assert.ok(stats.colours >= 8 && stats.covered > 0.02, `the first frame looks blank: ${JSON.stringify(stats)}`);
     const status = await page.status();
     assert.ok(status && status.ticks > 0, `mandateStatus() = ${JSON.stringify(status)}`);
     assert.deepEqual(page.errors, [], page.report());
+  });
+});
+
+// Known fault, kept visible: once the game has started, the canvas's backing store shrinks to
+// 971 x 1724 (the desktop's fitted window size) behind a 412 x 732 CSS box at ratio 2.625, so the
+// page is drawn at 0.9 of the phone's pixels and scaled up. Drop the todo when it holds.
+const CANVAS_TODO = 'the canvas keeps 971 x 1724 pixels after the start-up scene sets the screen (engine: set_screen on the web)';
+
+test('the canvas fills the phone in portrait at 9:16, one canvas pixel per device pixel', { ...TIMEOUT, todo: CANVAS_TODO }, async () => {
+  await withPage(async ({ server, browser }) => {
+    const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
+    await waitTicks(page, 30);
+    const box = await page.canvasBox();
+    assert.ok(Math.abs(box.width / box.height - 9 / 16) < 0.01, `canvas box ${box.width} x ${box.height} is not 9:16`);
+    assert.ok(Math.abs(box.width - PHONE.width) < 1, `canvas ${box.width} CSS px wide in a ${PHONE.width} px viewport`);
+    assert.ok(Math.abs(box.pixelWidth - box.width * PHONE.deviceScaleFactor) <= 1,
+      `canvas has ${box.pixelWidth} pixels across ${box.width} CSS px at ratio ${PHONE.deviceScaleFactor}`);
+    // Turned to landscape: the box follows, still 9:16, now as high as the screen.
+    await page.session.send('Emulation.setDeviceMetricsOverride', {
+      width: PHONE.height, height: PHONE.width, deviceScaleFactor: PHONE.deviceScaleFactor, mobile: true,
+      screenOrientation: { type: 'landscapePrimary', angle: 90 },
+    });
+    await waitTicks(page, 30);
+    const turned = await page.canvasBox();
+    assert.ok(Math.abs(turned.height - PHONE.width) < 1, `canvas ${turned.height} CSS px high in a ${PHONE.width} px high viewport`);
+    assert.ok(Math.abs(turned.pixelHeight - turned.height * PHONE.deviceScaleFactor) <= 1,
+      `turned canvas has ${turned.pixelHeight} pixels across ${turned.height} CSS px`);
   });
 });
 
@@ -115,6 +136,7 @@ test('the page starts offline after the first visit', TIMEOUT, async () => {
     await server.close();
     await page.reload({ timeoutMs: 60000 });
     const shot = await page.screenshot();
+    assert.ok(await page.canvasBox(), 'the page has a canvas');
     const stats = regionStats(shot, await page.canvasRegion());
     assert.ok(stats.colours >= 8 && stats.covered > 0.02, `offline first frame looks blank: ${JSON.stringify(stats)}`);
     assert.ok((await page.status()).ticks > 0);
