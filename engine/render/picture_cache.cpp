@@ -267,7 +267,7 @@ SDL_Texture* PictureCache::upload(SDL_Renderer* r, const std::string& picture, S
     destroy(it->second.texture);
   }
   if (cov.opaque) opaque_.insert(t);
-  visible_[t] = cov.visible;
+  visible_[t] = cov;
   textures_[picture] = {t, raster_scale(), mark};
   return t;
 }
@@ -310,12 +310,18 @@ PictureCoverage coverage(SDL_Surface* s) {
   const Uint32 amask = s->format->Amask;
   bool opaque = true;
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  // Per row: the first and the last column that is not fully opaque (-1 when the row is opaque).
+  std::vector<int> first_open(static_cast<std::size_t>(s->h), -1), last_open(static_cast<std::size_t>(s->h), -1);
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     int first = -1, last = -1;
     for (int x = 0; x < s->w; ++x) {
       const Uint32 a = row[x] & amask;
-      if (a != amask) opaque = false;
+      if (a != amask) {
+        opaque = false;
+        if (first_open[static_cast<std::size_t>(y)] < 0) first_open[static_cast<std::size_t>(y)] = x;
+        last_open[static_cast<std::size_t>(y)] = x;
+      }
       if (a != 0) {
         if (first < 0) first = x;
         last = x;
@@ -331,6 +337,20 @@ PictureCoverage coverage(SDL_Surface* s) {
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   c.opaque = opaque;
   c.visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  int top = 0, bottom = s->h;
+  while (top < s->h && first_open[static_cast<std::size_t>(top)] < 0) ++top;
+  while (bottom > top && first_open[static_cast<std::size_t>(bottom - 1)] < 0) --bottom;
+  c.cover[0] = {0, 0, s->w, top};
+  c.cover[1] = {0, bottom, s->w, s->h - bottom};
+  if (bottom > top) {
+    int left = s->w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+      left = std::min(left, first_open[static_cast<std::size_t>(y)]);
+      right = std::max(right, last_open[static_cast<std::size_t>(y)] + 1);
+    }
+    c.cover[2] = {0, top, left, bottom - top};
+    c.cover[3] = {right, top, s->w - right, bottom - top};
+  }
   return c;
 }
 }  // namespace
@@ -502,7 +522,7 @@ SDL_Texture* PictureCache::upload_variant(SDL_Renderer* r, const VariantKey& key
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   if (cov.opaque) opaque_.insert(t);
-  visible_[t] = cov.visible;
+  visible_[t] = cov;
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const std::size_t real = static_cast<std::size_t>(tw) * th * 4;

@@ -43,6 +43,9 @@ inline constexpr float kTurnStepDegrees = 0.25f;
 struct PictureCoverage {
   bool opaque = false;
   SDL_Rect visible{};  // empty when nothing shows
+  // Fully opaque bands: rows from the top, rows from the bottom, and between them columns from the
+  // left and from the right (a backdrop with a window cut out hides everything behind its frame).
+  SDL_Rect cover[4]{};
 };
 
 class PictureCache {
@@ -110,12 +113,10 @@ class PictureCache {
   // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
   // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
-  // The box of a picture texture's pixels that are not fully transparent; false for other textures.
-  bool visible_box(SDL_Texture* t, SDL_Rect& box) const {
+  // Which pixels of a picture texture show; nullptr for other textures.
+  const PictureCoverage* coverage_of(SDL_Texture* t) const {
     auto it = visible_.find(t);
-    if (it == visible_.end()) return false;
-    box = it->second;
-    return true;
+    return it == visible_.end() ? nullptr : &it->second;
   }
 
   // Every texture destroyed is also put here (the dirty-rectangle pass must not take a new texture at a
@@ -186,7 +187,7 @@ class PictureCache {
   std::set<std::string> reported_;
   std::vector<std::string> prepared_;  // names prepared since the main thread last looked (mutex)
   std::unordered_map<std::string, TextureEntry> textures_;                // main thread only
-  std::unordered_map<SDL_Texture*, SDL_Rect> visible_;                      // main thread only
+  std::unordered_map<SDL_Texture*, PictureCoverage> visible_;               // main thread only
   std::unordered_set<SDL_Texture*> opaque_;                               // main thread only
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only

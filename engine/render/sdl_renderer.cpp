@@ -192,11 +192,16 @@ struct SdlRenderer::Impl {
   // large picture that is mostly see-through (a title, a frame) dirties only what shows when it moves.
   // False when nothing of it shows at all.
   bool tighten_bounds(Quad& q) const {
-    SDL_Rect vb;
-    if (!pictures.visible_box(q.tex, vb)) return true;
+    const PictureCoverage* cov = pictures.coverage_of(q.tex);
+    if (cov == nullptr) return true;
+    const SDL_Rect& vb = cov->visible;
     if (vb.w <= 0 || vb.h <= 0) return false;
     const int x = static_cast<int>(q.rect.x), y = static_cast<int>(q.rect.y);
     q.bounds = {x + vb.x - 1, y + vb.y - 1, vb.w + 2, vb.h + 2};
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Rect& c = cov->cover[i];
+      q.cover[i] = c.w > 0 && c.h > 0 ? SDL_Rect{x + c.x, y + c.y, c.w, c.h} : SDL_Rect{0, 0, 0, 0};
+    }
     return true;
   }
 
