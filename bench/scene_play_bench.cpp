@@ -143,7 +143,8 @@ const bool registered = [] {
         ->Iterations(1);
     if (s.minigame < 0) {
       // Left alone: what a still screen costs between touches.
-      benchmark::RegisterBenchmark(("BM_IdleFrame/" + s.name).c_str(), played_frames, s.name, s.minigame, false, true)
+      benchmark::RegisterBenchmark(("BM_IdleFrame/" + s.name).c_str(), played_frames, s.name, s.minigame,
+                                   false, true)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(1);
     }

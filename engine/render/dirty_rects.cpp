@@ -25,7 +25,7 @@ long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 }  // namespace
 
 SDL_Rect DirtyTracker::hidden_part_removed(SDL_Rect b, const SDL_Rect& clip, const std::vector<Quad>& now,
-                                          std::uint32_t index, bool in_now) const {
+                                           std::uint32_t index, bool in_now) const {
   // What lies outside the canvas is never drawn; a picture reaching far past it (a scrolling strip)
   // is cut to the canvas first so that covers across the canvas can cut it further.
   SDL_Rect inside;

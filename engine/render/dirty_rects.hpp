@@ -35,8 +35,8 @@ class DirtyTracker {
   void merge();
   // `b` less what unchanged opaque quads in front of quad `index` (of `now`, or of the frame before)
   // hide in both frames.
-  SDL_Rect hidden_part_removed(SDL_Rect b, const SDL_Rect& clip, const std::vector<Quad>& now, std::uint32_t index,
-                               bool in_now) const;
+  SDL_Rect hidden_part_removed(SDL_Rect b, const SDL_Rect& clip, const std::vector<Quad>& now,
+                               std::uint32_t index, bool in_now) const;
   struct Occluder {
     std::uint32_t now_index;
     std::uint32_t before_index;

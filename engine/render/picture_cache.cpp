@@ -311,7 +311,8 @@ PictureCoverage coverage(SDL_Surface* s) {
   bool opaque = true;
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   // Per row: the first and the last column that is not fully opaque (-1 when the row is opaque).
-  std::vector<int> first_open(static_cast<std::size_t>(s->h), -1), last_open(static_cast<std::size_t>(s->h), -1);
+  std::vector<int> first_open(static_cast<std::size_t>(s->h), -1),
+      last_open(static_cast<std::size_t>(s->h), -1);
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     int first = -1, last = -1;

@@ -187,7 +187,7 @@ class PictureCache {
   std::set<std::string> reported_;
   std::vector<std::string> prepared_;  // names prepared since the main thread last looked (mutex)
   std::unordered_map<std::string, TextureEntry> textures_;                // main thread only
-  std::unordered_map<SDL_Texture*, PictureCoverage> visible_;               // main thread only
+  std::unordered_map<SDL_Texture*, PictureCoverage> visible_;             // main thread only
   std::unordered_set<SDL_Texture*> opaque_;                               // main thread only
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only

@@ -26,7 +26,8 @@ struct RenderOptions {
   // Redraw and present only the rectangles that changed since the last frame (software renderer;
   // nothing at all when nothing changed). Off draws every frame whole; MANDATE_DIRTY_RECTS=0 turns it
   // off for a run, to compare.
-  bool dirty_rects = std::getenv("MANDATE_DIRTY_RECTS") == nullptr || std::string(std::getenv("MANDATE_DIRTY_RECTS")) != "0";
+  bool dirty_rects =
+      std::getenv("MANDATE_DIRTY_RECTS") == nullptr || std::string(std::getenv("MANDATE_DIRTY_RECTS")) != "0";
   // On the software renderer, pictures drawn resized, mirrored, tinted or slightly turned get rasters
   // of their own and are copied plainly. Off draws them the slow way from the natural-size raster.
   bool picture_variants = true;
