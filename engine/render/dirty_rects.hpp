@@ -28,7 +28,7 @@ class DirtyTracker {
   // More rectangles than this are merged (each costs a pass over the quads it meets).
   static constexpr std::size_t kMaxRects = 6;
   // Above this share of the canvas a whole frame is drawn instead.
-  static constexpr double kFullShare = 0.6;
+  static constexpr double kFullShare = 0.4;
 
  private:
   void add(const SDL_Rect& r, const SDL_Rect& clip);
