@@ -28,7 +28,7 @@ double percentile(std::vector<double> v, double p) {
 
 // The scene's first 20 s of play (1200 ticks, a frame drawn after each), from the tick that loads it.
 // `whole` draws every frame whole, for comparison with the dirty rectangles the game uses.
-void played_frames(benchmark::State& state, std::string scene, int minigame, bool whole) {
+void played_frames(benchmark::State& state, std::string scene, int minigame, bool whole, bool idle) {
   std::vector<double> frame_ms;
   for (auto _ : state) {
     state.PauseTiming();
@@ -41,14 +41,24 @@ void played_frames(benchmark::State& state, std::string scene, int minigame, boo
     play.renderer->set_background_variants(true);  // as in a window
     state.ResumeTiming();
     frame_ms.clear();
+    long long redrawn = 0;
+    const std::uint64_t rasters_before = play.renderer->stats().picture_rasterisations;
     for (int t = 0; t < 1200; ++t) {
-      play.play_tick();
+      if (idle) {
+        play.tick();
+      } else {
+        play.play_tick();
+      }
       const auto t0 = Clock::now();
       play.engine->draw();
       frame_ms.push_back(ms_since(t0));
+      redrawn += play.renderer->stats().last_redrawn_pixels;
     }
+    // The share of the canvas drawn again in an average frame.
+    state.counters["redrawn_share"] = static_cast<double>(redrawn) / 1200.0 / (720.0 * 1280.0);
     if (play.engine->scenes().active_name() != scene) state.SkipWithError("the scene ended during the run");
     const engine::RenderStats s = play.renderer->stats();
+    state.counters["rasters"] = static_cast<double>(s.picture_rasterisations - rasters_before);
     state.counters["partial"] = static_cast<double>(s.frames_partial);
     state.counters["skipped"] = static_cast<double>(s.frames_skipped);
   }
@@ -124,13 +134,20 @@ const bool registered = [] {
   }
   for (const S& s : scenes) {
     benchmark::RegisterBenchmark(("BM_PlayedFrame/" + s.name).c_str(), played_frames, s.name, s.minigame,
-                                 false)
+                                 false, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
     benchmark::RegisterBenchmark(("BM_PlayedFrameWhole/" + s.name).c_str(), played_frames, s.name, s.minigame,
-                                 true)
+                                 true, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    if (s.minigame < 0) {
+      // Left alone: what a still screen costs between touches.
+      benchmark::RegisterBenchmark(("BM_IdleFrame/" + s.name).c_str(), played_frames, s.name, s.minigame,
+                                   false, true)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+    }
     if (!s.loading.empty()) {
       benchmark::RegisterBenchmark(("BM_SwitchFirstFrame/" + s.name).c_str(), switch_frames, s.loading,
                                    s.name, s.minigame)

@@ -24,6 +24,48 @@ long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
 }  // namespace
 
+SDL_Rect DirtyTracker::hidden_part_removed(SDL_Rect b, const SDL_Rect& clip, const std::vector<Quad>& now,
+                                           std::uint32_t index, bool in_now) const {
+  // What lies outside the canvas is never drawn; a picture reaching far past it (a scrolling strip)
+  // is cut to the canvas first so that covers across the canvas can cut it further.
+  SDL_Rect inside;
+  if (SDL_IntersectRect(&b, &clip, &inside) != SDL_TRUE) return {0, 0, 0, 0};
+  b = inside;
+  // Only a cover spanning the whole width or height of what is left cuts it, so it stays one rectangle.
+  for (int pass = 0; pass < 3; ++pass) {
+    bool cut = false;
+    for (const Occluder& o : occluders_) {
+      if ((in_now ? o.now_index : o.before_index) <= index) continue;  // behind the changed quad
+      for (const SDL_Rect& c : now[o.now_index].cover) {
+        if (c.w <= 0 || c.h <= 0 || b.w <= 0 || b.h <= 0 || !overlaps(c, b)) continue;
+        if (c.x <= b.x && c.x + c.w >= b.x + b.w) {
+          if (c.y <= b.y) {
+            const int bottom = b.y + b.h;
+            b.y = std::min(bottom, c.y + c.h);
+            b.h = bottom - b.y;
+            cut = true;
+          } else if (c.y + c.h >= b.y + b.h) {
+            b.h = c.y - b.y;
+            cut = true;
+          }
+        } else if (c.y <= b.y && c.y + c.h >= b.y + b.h) {
+          if (c.x <= b.x) {
+            const int right = b.x + b.w;
+            b.x = std::min(right, c.x + c.w);
+            b.w = right - b.x;
+            cut = true;
+          } else if (c.x + c.w >= b.x + b.w) {
+            b.w = c.x - b.x;
+            cut = true;
+          }
+        }
+      }
+    }
+    if (!cut) break;
+  }
+  return b;
+}
+
 SDL_Rect quad_bounds(const SDL_Vertex (&v)[4]) {
   float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
   for (const SDL_Vertex& p : v) {
@@ -39,6 +81,7 @@ SDL_Rect quad_bounds(const SDL_Vertex (&v)[4]) {
 }
 
 void DirtyTracker::add(const SDL_Rect& r, const SDL_Rect& clip) {
+  if (r.w <= 0 || r.h <= 0) return;
   SDL_Rect c;
   if (SDL_IntersectRect(&r, &clip, &c) == SDL_TRUE) rects_.push_back(c);
 }
@@ -89,22 +132,33 @@ bool DirtyTracker::compute(const std::vector<Quad>& before, const std::vector<Qu
   // A quad stays when the same component drew the same pixels and it is still in the same order
   // among the quads that stay (a pair swapped in depth changes the pixels where they overlap).
   long long last_kept = -1;
-  for (const Quad& q : now) {
+  kept_.assign(now.size(), -1);
+  for (std::uint32_t i = 0; i < now.size(); ++i) {
+    const Quad& q = now[i];
     auto it = index_.find(q.key);
-    if (it != index_.end()) {
-      const std::uint32_t j = it->second;
-      const Quad& old = before[j];
-      if (used_[j] == 0 && static_cast<long long>(j) > last_kept && same_pixels(old, q) &&
-          (old.tex == nullptr || retired.count(old.tex) == 0)) {
-        used_[j] = 1;
-        last_kept = j;
-        continue;
-      }
+    if (it == index_.end()) continue;
+    const std::uint32_t j = it->second;
+    const Quad& old = before[j];
+    if (used_[j] == 0 && static_cast<long long>(j) > last_kept && same_pixels(old, q) &&
+        (old.tex == nullptr || retired.count(old.tex) == 0)) {
+      used_[j] = 1;
+      last_kept = j;
+      kept_[i] = static_cast<int>(j);
     }
-    add(q.bounds, clip);
+  }
+  // Quads that stay and paint large opaque areas hide changes behind them.
+  occluders_.clear();
+  for (std::uint32_t i = 0; i < now.size(); ++i) {
+    if (kept_[i] < 0) continue;
+    long long covered = 0;
+    for (const SDL_Rect& c : now[i].cover) covered += area(c);
+    if (covered >= 4096) occluders_.push_back({i, static_cast<std::uint32_t>(kept_[i])});
+  }
+  for (std::uint32_t i = 0; i < now.size(); ++i) {
+    if (kept_[i] < 0) add(hidden_part_removed(now[i].bounds, clip, now, i, true), clip);
   }
   for (std::uint32_t j = 0; j < before.size(); ++j) {
-    if (used_[j] == 0) add(before[j].bounds, clip);
+    if (used_[j] == 0) add(hidden_part_removed(before[j].bounds, clip, now, j, false), clip);
   }
   if (rects_.empty()) {
     out.clear();

@@ -28,11 +28,21 @@ class DirtyTracker {
   // More rectangles than this are merged (each costs a pass over the quads it meets).
   static constexpr std::size_t kMaxRects = 6;
   // Above this share of the canvas a whole frame is drawn instead.
-  static constexpr double kFullShare = 0.6;
+  static constexpr double kFullShare = 0.4;
 
  private:
   void add(const SDL_Rect& r, const SDL_Rect& clip);
   void merge();
+  // `b` less what unchanged opaque quads in front of quad `index` (of `now`, or of the frame before)
+  // hide in both frames.
+  SDL_Rect hidden_part_removed(SDL_Rect b, const SDL_Rect& clip, const std::vector<Quad>& now,
+                               std::uint32_t index, bool in_now) const;
+  struct Occluder {
+    std::uint32_t now_index;
+    std::uint32_t before_index;
+  };
+  std::vector<int> kept_;  // per quad of this frame: its index in the frame before, or -1
+  std::vector<Occluder> occluders_;
   std::unordered_map<std::uint64_t, std::uint32_t> index_;
   std::vector<std::uint8_t> used_;
   std::vector<SDL_Rect> rects_;

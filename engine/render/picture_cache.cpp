@@ -33,7 +33,7 @@ bool valid_name(const std::string& picture) {
   return true;
 }
 
-bool fully_opaque(SDL_Surface* s);
+PictureCoverage coverage(SDL_Surface* s);
 
 bool read_file(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -210,14 +210,14 @@ bool PictureCache::prepare(const std::string& picture) {
     fail(picture, error);
     return false;
   }
-  const bool is_opaque = fully_opaque(s);
+  const PictureCoverage cov = coverage(s);
   std::lock_guard lock(mutex_);
   Entry& e = entries_[picture];
   if (e.surface != nullptr) SDL_FreeSurface(e.surface);
   e.surface = s;
   e.surface_scale = scale;
   e.surface_generation = generation_.load();
-  e.surface_opaque = is_opaque;
+  e.surface_coverage = cov;
   prepared_.push_back(picture);
   return true;
 }
@@ -229,7 +229,7 @@ void PictureCache::make_prepared_textures(SDL_Renderer* r, std::uint64_t frame, 
   while (true) {
     std::string picture;
     SDL_Surface* surface = nullptr;
-    bool is_opaque = false;
+    PictureCoverage cov;
     {
       std::lock_guard lock(mutex_);
       if (prepared_.empty()) return;
@@ -241,17 +241,17 @@ void PictureCache::make_prepared_textures(SDL_Renderer* r, std::uint64_t frame, 
       auto t = textures_.find(picture);
       if (t != textures_.end() && t->second.scale == scale) continue;
       surface = std::exchange(it->second.surface, nullptr);
-      is_opaque = it->second.surface_opaque;
+      cov = it->second.surface_coverage;
     }
     // Kept as if drawn 20 s from now: the next scene's first frame lets go of what it did not draw,
     // but a picture prepared for it may still come later in the scene.
-    upload(r, picture, surface, is_opaque, frame + 1200);
+    upload(r, picture, surface, cov, frame + 1200);
     if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budget_ms * ticks_per_ms) return;
   }
 }
 
 SDL_Texture* PictureCache::upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface,
-                                  bool is_opaque, std::uint64_t mark) {
+                                  PictureCoverage cov, std::uint64_t mark) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
   SDL_FreeSurface(surface);
   if (t == nullptr) {
@@ -263,9 +263,11 @@ SDL_Texture* PictureCache::upload(SDL_Renderer* r, const std::string& picture, S
   auto it = textures_.find(picture);
   if (it != textures_.end()) {
     opaque_.erase(it->second.texture);
+    visible_.erase(it->second.texture);
     destroy(it->second.texture);
   }
-  if (is_opaque) opaque_.insert(t);
+  if (cov.opaque) opaque_.insert(t);
+  visible_[t] = cov;
   textures_[picture] = {t, raster_scale(), mark};
   return t;
 }
@@ -295,24 +297,62 @@ Vec2 PictureCache::natural_size(const std::string& picture) {
 }
 
 namespace {
-// Whether every pixel of a 32-bit surface is fully opaque (read once, when its texture is made).
-bool fully_opaque(SDL_Surface* s) {
-  if (s->format->Amask == 0) return true;
-  if (s->format->BytesPerPixel != 4) return false;
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+// Which pixels of a 32-bit surface show (read once, when its texture is made).
+PictureCoverage coverage(SDL_Surface* s) {
+  PictureCoverage c;
+  c.visible = {0, 0, s->w, s->h};
+  if (s->format->Amask == 0) {
+    c.opaque = true;
+    return c;
+  }
+  if (s->format->BytesPerPixel != 4) return c;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return c;
   const Uint32 amask = s->format->Amask;
   bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  // Per row: the first and the last column that is not fully opaque (-1 when the row is opaque).
+  std::vector<int> first_open(static_cast<std::size_t>(s->h), -1),
+      last_open(static_cast<std::size_t>(s->h), -1);
+  for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    int first = -1, last = -1;
     for (int x = 0; x < s->w; ++x) {
-      if ((row[x] & amask) != amask) {
+      const Uint32 a = row[x] & amask;
+      if (a != amask) {
         opaque = false;
-        break;
+        if (first_open[static_cast<std::size_t>(y)] < 0) first_open[static_cast<std::size_t>(y)] = x;
+        last_open[static_cast<std::size_t>(y)] = x;
       }
+      if (a != 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    if (first >= 0) {
+      x0 = std::min(x0, first);
+      x1 = std::max(x1, last);
+      y0 = std::min(y0, y);
+      y1 = y;
     }
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return opaque;
+  c.opaque = opaque;
+  c.visible = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  int top = 0, bottom = s->h;
+  while (top < s->h && first_open[static_cast<std::size_t>(top)] < 0) ++top;
+  while (bottom > top && first_open[static_cast<std::size_t>(bottom - 1)] < 0) --bottom;
+  c.cover[0] = {0, 0, s->w, top};
+  c.cover[1] = {0, bottom, s->w, s->h - bottom};
+  if (bottom > top) {
+    int left = s->w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+      left = std::min(left, first_open[static_cast<std::size_t>(y)]);
+      right = std::max(right, last_open[static_cast<std::size_t>(y)] + 1);
+    }
+    c.cover[2] = {0, top, left, bottom - top};
+    c.cover[3] = {right, top, s->w - right, bottom - top};
+  }
+  return c;
 }
 }  // namespace
 
@@ -326,7 +366,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
   SDL_Surface* surface = nullptr;
   std::string error;
   Vec2 size_px;
-  bool is_opaque = false;
+  PictureCoverage cov;
   {
     std::lock_guard lock(mutex_);
     Entry& e = entries_[picture];
@@ -335,14 +375,14 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
       error = e.error;
     } else if (e.surface != nullptr && e.surface_scale == scale) {
       surface = std::exchange(e.surface, nullptr);
-      is_opaque = e.surface_opaque;
+      cov = e.surface_coverage;
     }
     size_px = e.size_px;
   }
   if (error.empty() && surface == nullptr) {
     // Not prepared ahead: rasterise now, on the main thread.
     surface = rasterise(picture, size_px, scale, error);
-    if (surface != nullptr) is_opaque = fully_opaque(surface);
+    if (surface != nullptr) cov = coverage(surface);
     ++rasterised_at_draw_;
     if (recent_at_draw_.size() >= 64) recent_at_draw_.erase(recent_at_draw_.begin());
     recent_at_draw_.push_back(picture);
@@ -357,7 +397,7 @@ SDL_Texture* PictureCache::texture(SDL_Renderer* r, const std::string& picture, 
     fail(picture, error);
     return nullptr;
   }
-  SDL_Texture* t = upload(r, picture, surface, is_opaque, frame);
+  SDL_Texture* t = upload(r, picture, surface, cov, frame);
   return t;
 }
 
@@ -469,20 +509,21 @@ SDL_Texture* PictureCache::variant(SDL_Renderer* r, const std::string& picture, 
     jobs_cv_.notify_one();
     return nullptr;
   }
-  bool is_opaque = false;
-  SDL_Surface* s = variant_surface(picture, v, is_opaque);
+  PictureCoverage cov;
+  SDL_Surface* s = variant_surface(picture, v, cov);
   if (s == nullptr) return nullptr;
-  return upload_variant(r, key, s, is_opaque, frame);
+  return upload_variant(r, key, s, cov, frame);
 }
 
 SDL_Texture* PictureCache::upload_variant(SDL_Renderer* r, const VariantKey& key, SDL_Surface* s,
-                                          bool is_opaque, std::uint64_t frame) {
+                                          PictureCoverage cov, std::uint64_t frame) {
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);
   if (t == nullptr) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  if (is_opaque) opaque_.insert(t);
+  if (cov.opaque) opaque_.insert(t);
+  visible_[t] = cov;
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const std::size_t real = static_cast<std::size_t>(tw) * th * 4;
@@ -505,7 +546,7 @@ void PictureCache::begin_frame(SDL_Renderer* r, std::uint64_t frame) {
   for (Done& d : done) {
     in_flight_.erase(d.key);
     reserved_bytes_ -= std::min(reserved_bytes_, d.reserved);
-    if (d.surface != nullptr) upload_variant(r, d.key, d.surface, d.opaque, frame);
+    if (d.surface != nullptr) upload_variant(r, d.key, d.surface, d.coverage, frame);
   }
 }
 
@@ -535,7 +576,7 @@ void PictureCache::worker_loop() {
     Done d;
     d.key = std::move(job.first);
     d.reserved = job.second;
-    d.surface = variant_surface(d.key.picture, d.key.v, d.opaque);
+    d.surface = variant_surface(d.key.picture, d.key.v, d.coverage);
     std::lock_guard lock(jobs_mutex_);
     done_.push_back(std::move(d));
   }
@@ -568,10 +609,15 @@ bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
       it = it->second.last_frame + 2 < frame ? pending_.erase(it) : std::next(it);
     }
   }
-  while (variant_bytes_ + reserved_bytes_ + bytes > kVariantBudget) {
+  // The budget grows with the output's pixels: a large window's rasters are larger.
+  const float scale = std::max(1.0f, raster_scale());
+  const auto budget = static_cast<std::size_t>(static_cast<double>(kVariantBudget) * scale * scale);
+  while (variant_bytes_ + reserved_bytes_ + bytes > budget) {
     auto oldest = variants_.end();
     for (auto it = variants_.begin(); it != variants_.end(); ++it) {
-      if (it->second.last_frame < frame &&
+      // Only what the last frame did not draw may go: this frame's sprites after the one asking have
+      // not been reached yet, and dropping what they draw would only make it again.
+      if (it->second.last_frame + 1 < frame &&
           (oldest == variants_.end() || it->second.last_frame < oldest->second.last_frame)) {
         oldest = it;
       }
@@ -584,13 +630,14 @@ bool PictureCache::make_room(std::size_t bytes, std::uint64_t frame) {
 
 void PictureCache::drop_variant(std::unordered_map<VariantKey, VariantTexture, VariantHash>::iterator it) {
   opaque_.erase(it->second.texture);
+  visible_.erase(it->second.texture);
   destroy(it->second.texture);
   variant_bytes_ -= it->second.bytes;
   variants_.erase(it);
 }
 
 SDL_Surface* PictureCache::variant_surface(const std::string& picture, const PictureVariant& v,
-                                           bool& is_opaque) {
+                                           PictureCoverage& cov) {
   const std::filesystem::path file = picture_file(picture);
   std::string text;
   if (!valid_name(picture) || !read_file(file, text)) return nullptr;
@@ -626,7 +673,7 @@ SDL_Surface* PictureCache::variant_surface(const std::string& picture, const Pic
     s = tinted;
     if (s == nullptr) return nullptr;
   }
-  is_opaque = fully_opaque(s);
+  cov = coverage(s);
   return s;
 }
 
@@ -639,6 +686,7 @@ void PictureCache::evict(std::uint64_t before_frame) {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.last_frame < before_frame) {
       opaque_.erase(it->second.texture);
+      visible_.erase(it->second.texture);
       destroy(it->second.texture);
       it = textures_.erase(it);
     } else {
@@ -654,6 +702,7 @@ void PictureCache::drop_textures() {
   pending_.clear();
   variant_bytes_ = 0;
   opaque_.clear();
+  visible_.clear();
   textures_.clear();
 }
 

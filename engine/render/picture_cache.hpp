@@ -38,6 +38,16 @@ struct PictureVariant {
 };
 inline constexpr float kTurnStepDegrees = 0.25f;
 
+// Which pixels of a raster show anything: all of them (a copy needs no blending), and the box around
+// those not fully transparent (what a redrawn rectangle must take in when the picture moves).
+struct PictureCoverage {
+  bool opaque = false;
+  SDL_Rect visible{};  // empty when nothing shows
+  // Fully opaque bands: rows from the top, rows from the bottom, and between them columns from the
+  // left and from the right (a backdrop with a window cut out hides everything behind its frame).
+  SDL_Rect cover[4]{};
+};
+
 class PictureCache {
  public:
   explicit PictureCache(bool strict) : strict_(strict) {}
@@ -91,7 +101,8 @@ class PictureCache {
   // At most this many variants are rasterised in one frame, so a scene full of new sizes spreads the
   // work over several frames instead of freezing one.
   static constexpr int kMadePerFrame = 2;
-  // Variant textures together stay below this (bytes); the least recently drawn go first.
+  // Variant textures together stay below this (bytes, for a 720 x 1280 output; a larger window gets
+  // more in proportion to its pixels); the least recently drawn go first.
   static constexpr std::size_t kVariantBudget = 40u << 20;
 
   std::uint64_t rasterisations() const { return rasterisations_.load(); }
@@ -102,6 +113,11 @@ class PictureCache {
   // True for a texture of a picture without any transparent pixel: a plain copy of it needs no
   // blending, which the software renderer does far faster (full-screen backdrops are most of a frame).
   bool opaque(SDL_Texture* t) const { return opaque_.count(t) != 0; }
+  // Which pixels of a picture texture show; nullptr for other textures.
+  const PictureCoverage* coverage_of(SDL_Texture* t) const {
+    auto it = visible_.find(t);
+    return it == visible_.end() ? nullptr : &it->second;
+  }
 
   // Every texture destroyed is also put here (the dirty-rectangle pass must not take a new texture at a
   // freed address for the old one).
@@ -121,7 +137,7 @@ class PictureCache {
     SDL_Surface* surface = nullptr;
     float surface_scale = 0.0f;
     std::uint64_t surface_generation = 0;  // scene switches before it was prepared
-    bool surface_opaque = false;           // found on the loading thread, not in a frame
+    PictureCoverage surface_coverage;      // found on the loading thread, not in a frame
   };
   struct TextureEntry {
     SDL_Texture* texture = nullptr;
@@ -145,11 +161,11 @@ class PictureCache {
     std::uint64_t last_frame = 0;
     int frames = 0;
   };
-  SDL_Texture* upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface, bool is_opaque,
+  SDL_Texture* upload(SDL_Renderer* r, const std::string& picture, SDL_Surface* surface, PictureCoverage cov,
                       std::uint64_t mark);
   // Rasterises a variant (any thread); nullptr when the picture cannot be read.
-  SDL_Surface* variant_surface(const std::string& picture, const PictureVariant& v, bool& is_opaque);
-  SDL_Texture* upload_variant(SDL_Renderer* r, const VariantKey& key, SDL_Surface* s, bool is_opaque,
+  SDL_Surface* variant_surface(const std::string& picture, const PictureVariant& v, PictureCoverage& cov);
+  SDL_Texture* upload_variant(SDL_Renderer* r, const VariantKey& key, SDL_Surface* s, PictureCoverage cov,
                               std::uint64_t frame);
   void worker_loop();
   void stop_worker();
@@ -171,6 +187,7 @@ class PictureCache {
   std::set<std::string> reported_;
   std::vector<std::string> prepared_;  // names prepared since the main thread last looked (mutex)
   std::unordered_map<std::string, TextureEntry> textures_;                // main thread only
+  std::unordered_map<SDL_Texture*, PictureCoverage> visible_;             // main thread only
   std::unordered_set<SDL_Texture*> opaque_;                               // main thread only
   std::unordered_map<VariantKey, VariantTexture, VariantHash> variants_;  // main thread only
   std::unordered_map<VariantKey, Pending, VariantHash> pending_;          // main thread only
@@ -179,7 +196,7 @@ class PictureCache {
   struct Done {
     VariantKey key;
     SDL_Surface* surface = nullptr;
-    bool opaque = false;
+    PictureCoverage coverage;
     std::size_t reserved = 0;
   };
   bool background_ = false;

@@ -23,6 +23,9 @@ struct Quad {
   // there: fills, unscaled unflipped copies and turned triangles. A stretched copy is not (SDL picks
   // its source pixels from the clipped part), so a redrawn area takes such a quad in whole.
   bool clip_exact = true;
+  // Output rectangles the quad paints fully opaque (a picture copied at its own size); what lies
+  // behind them cannot be seen, so a change there needs no redraw while the quad stays.
+  SDL_Rect cover[4]{};
 };
 
 // True when the two quads put the same pixels on the screen (given the same pixels under them).

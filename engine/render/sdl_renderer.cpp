@@ -162,6 +162,7 @@ struct SdlRenderer::Impl {
       // Only a copy at the texture's own size is a plain blit; the rest is stretched.
       out.clip_exact =
           out.flip == 0 && static_cast<int>(out.rect.w) == tw && static_cast<int>(out.rect.h) == th;
+      if (out.clip_exact && !tighten_bounds(out)) quads.pop_back();  // nothing of it shows
     } else {
       out.call = Call::geometry;
       // SDL turns an upright textured pair of triangles into a (stretched) copy.
@@ -186,6 +187,24 @@ struct SdlRenderer::Impl {
     out.rect = {fx, fy, fw, fh};
     out.bounds = {x - 1, y - 1, tw + 2, th + 2};
     out.call = pictures.opaque(tex) ? Call::copy_opaque : Call::copy;
+    if (!tighten_bounds(out)) quads.pop_back();  // nothing of it shows
+  }
+
+  // A picture copied at its own size touches only the box of its pixels that are not transparent: a
+  // large picture that is mostly see-through (a title, a frame) dirties only what shows when it moves.
+  // False when nothing of it shows at all.
+  bool tighten_bounds(Quad& q) const {
+    const PictureCoverage* cov = pictures.coverage_of(q.tex);
+    if (cov == nullptr) return true;
+    const SDL_Rect& vb = cov->visible;
+    if (vb.w <= 0 || vb.h <= 0) return false;
+    const int x = static_cast<int>(q.rect.x), y = static_cast<int>(q.rect.y);
+    q.bounds = {x + vb.x - 1, y + vb.y - 1, vb.w + 2, vb.h + 2};
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Rect& c = cov->cover[i];
+      q.cover[i] = c.w > 0 && c.h > 0 ? SDL_Rect{x + c.x, y + c.y, c.w, c.h} : SDL_Rect{0, 0, 0, 0};
+    }
+    return true;
   }
 
   // Frames a new size or colour of a picture must hold before it is rasterised for it; a turn (the

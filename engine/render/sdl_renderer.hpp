@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,8 +28,10 @@ struct RenderOptions {
   std::vector<std::string> font_families{"NanumGothic", "NanumBarunGothic"};
   bool any_hangul_font = true;
   // Redraw and present only the rectangles that changed since the last frame (software renderer;
-  // nothing at all when nothing changed). Off draws every frame whole.
-  bool dirty_rects = true;
+  // nothing at all when nothing changed). Off draws every frame whole; MANDATE_DIRTY_RECTS=0 turns it
+  // off for a run, to compare.
+  bool dirty_rects =
+      std::getenv("MANDATE_DIRTY_RECTS") == nullptr || std::string(std::getenv("MANDATE_DIRTY_RECTS")) != "0";
   // On the software renderer, pictures drawn resized, mirrored, tinted or slightly turned get rasters
   // of their own and are copied plainly. Off draws them the slow way from the natural-size raster.
   bool picture_variants = true;

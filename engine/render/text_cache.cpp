@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/log.hpp"
@@ -110,9 +111,17 @@ TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bo
     if (s != nullptr) w = std::max(w, s->w);
   }
   const int h = static_cast<int>(lines.size() - 1) * step + line_h;
+  // One line rendered at the block's size is the block itself: no second surface and copy (a new scene's
+  // first frame renders a few dozen labels).
+  SDL_Surface* single = nullptr;
+  if (lines.size() == 1 && lines[0] != nullptr && lines[0]->w == w && lines[0]->h == h &&
+      lines[0]->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    single = std::exchange(lines[0], nullptr);
+  }
   if (w > 0 && h > 0) {
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (block != nullptr) {
+    SDL_Surface* block =
+        single != nullptr ? single : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (block != nullptr && single == nullptr) {
       SDL_FillRect(block, nullptr, 0);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         SDL_Surface* s = lines[i];
@@ -123,6 +132,8 @@ TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bo
         if (align == TextAlign::right) dst.x = w - s->w;
         SDL_BlitSurface(s, nullptr, block, &dst);
       }
+    }
+    if (block != nullptr) {
       out.texture = SDL_CreateTextureFromSurface(r, block);
       out.width = w;
       out.height = h;
@@ -133,6 +144,7 @@ TextTexture* TextCache::get(SDL_Renderer* r, const std::string& text, int px, bo
       }
     }
   }
+  if (single != nullptr && out.surface != single) SDL_FreeSurface(single);
   for (SDL_Surface* s : lines) {
     if (s != nullptr) SDL_FreeSurface(s);
   }
