@@ -1,6 +1,8 @@
 // Numbers as text, rounding with halves to even, and the random source's bounds.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/numbers.hpp"
 #include "engine/random.hpp"
 
@@ -54,6 +56,19 @@ TEST(RandomSource, QueuedDrawsComeFirstAndSeedingRepeats) {
   EXPECT_EQ(r.range(0, 20), 19);
   engine::Random a(42), b(42);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+// The browser build uses another standard library; a seed must still give the same game there, so
+// the draws are pinned to these numbers (the same on the desktop and in the page).
+TEST(RandomSource, ASeedGivesTheSameDrawsOnEveryPlatform) {
+  engine::Random r(11);
+  std::vector<int> ints;
+  for (int i = 0; i < 8; ++i) ints.push_back(r.range(0, 100));
+  EXPECT_EQ(ints, (std::vector<int>{67, 65, 45, 41, 4, 72, 90, 5}));
+  EXPECT_FLOAT_EQ(r.range(0.0f, 1.0f), 0.266067982f);
+  EXPECT_FLOAT_EQ(r.range(0.0f, 1.0f), 0.662202299f);
+  const int wide = r.range(0.0f, 1.0f) > 0.9f ? r.range(-2147483647 - 1, 2147483647) : 0;
+  EXPECT_EQ(wide, -1777547961) << "the widest range maps without overflow";
 }
 
 }  // namespace
