@@ -26,12 +26,7 @@ test('the page loads without a console error and draws a first frame that is not
   });
 });
 
-// Known fault, kept visible: once the game has started, the canvas's backing store shrinks to
-// 971 x 1724 (the desktop's fitted window size) behind a 412 x 732 CSS box at ratio 2.625, so the
-// page is drawn at 0.9 of the phone's pixels and scaled up. Drop the todo when it holds.
-const CANVAS_TODO = 'the canvas keeps 971 x 1724 pixels after the start-up scene sets the screen (engine: set_screen on the web)';
-
-test('the canvas fills the phone in portrait at 9:16, one canvas pixel per device pixel', { ...TIMEOUT, todo: CANVAS_TODO }, async () => {
+test('the canvas fills the phone in portrait at 9:16, one canvas pixel per device pixel', TIMEOUT, async () => {
   await withPage(async ({ server, browser }) => {
     const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
     await waitTicks(page, 30);
