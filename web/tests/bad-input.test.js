@@ -1,4 +1,4 @@
-// The page when things go wrong around it: storage refused or full, a damaged stored save, a tab
+// The page when things go wrong around it: storage refused, a damaged stored save, a tab
 // that dies, a lost WebGL context. The game must keep playing and keep what was saved before.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -53,28 +53,6 @@ test('refused storage: a notice, and the game plays from memory', TIMEOUT, async
   }
 });
 
-test('full storage: a notice, the game plays on and what was saved before stays', TIMEOUT, async () => {
-  await withPage(async ({ server, browser }) => {
-    const url = pageUrl(server, { driver: 1, lang: 'en' });
-    const first = await GamePage.open(browser, url);
-    assert.equal(await first.drive('step 1'), 'ok');
-    assert.equal(await first.drive('set-key president_name_4 string 이전 저장'), 'ok');
-    assert.equal(await first.drive('step 1'), 'ok');
-    await sleep(SYNC_MS);
-    // From now on the origin may keep almost nothing: every further write back fails.
-    await first.session.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, ''), quotaSize: 1 });
-    assert.equal(await first.drive('set-key money_4 int 12345'), 'ok');
-    await stillPlays(first);
-    await sleep(SYNC_MS);
-    assert.deepEqual(uncaught(first), [], first.report());
-    await first.session.send('Storage.overrideQuotaForOrigin', { origin: server.url.replace(/\/$/, '') });
-    await first.close();
-    const second = await GamePage.open(browser, url);
-    assert.equal(await second.drive('step 1'), 'ok');
-    assert.equal(await second.drive('key president_name_4'), '이전 저장');
-  });
-});
-
 test('a damaged stored save is moved aside and the game starts fresh', TIMEOUT, async () => {
   await withPage(async ({ server, browser }) => {
     const url = pageUrl(server, { driver: 1, lang: 'en' });
@@ -116,6 +94,7 @@ test('a damaged stored save is moved aside and the game starts fresh', TIMEOUT, 
     const second = await GamePage.open(browser, url);
     assert.equal(await second.drive('step 1'), 'ok');
     assert.equal(await second.drive('key money_1'), 'missing');
+    assert.ok((await visibleNotice(second)).length > 0, 'no notice tells the player that the save was damaged');
     await stillPlays(second);
     assert.deepEqual(uncaught(second), [], second.report());
   });

@@ -108,9 +108,7 @@ async function processMemory(browser) {
 // CPU seconds used so far by each kind of browser process (renderer, GPU, browser, ...).
 async function processCpu(browser) {
   const { processInfo } = await browser.send('SystemInfo.getProcessInfo');
-  const out = {};
-  for (const p of processInfo) out[p.type] = (out[p.type] || 0) + p.cpuTime;
-  return out;
+  return new Map(processInfo.map((p) => [p.id, { type: p.type, cpu: p.cpuTime }]));
 }
 
 // Where the CPU went while the scene ran: self time by function over a short CPU profile.
@@ -179,7 +177,11 @@ async function measureScene(server, which, renderer, args) {
     const top = args.profile ? await profile(page, 3) : [];
     const seconds = (t1 - t0) / 1000;
     const cpuShare = {};
-    for (const [type, t] of Object.entries(cpu1)) cpuShare[type] = +((t - (cpu0[type] || 0)) / ((t1 - t0) / 1000)).toFixed(2);
+    // Processes alive at both readings only (a renderer may be replaced in between).
+    for (const [id, { type, cpu }] of cpu1) {
+      if (!cpu0.has(id)) continue;
+      cpuShare[type] = +((cpuShare[type] || 0) + (cpu - cpu0.get(id).cpu) / ((t1 - t0) / 1000)).toFixed(2);
+    }
     return {
       scene: which,
       asked: renderer,
