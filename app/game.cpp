@@ -131,6 +131,14 @@ std::vector<std::string> minigame_pictures(int index) {
   return p;
 }
 
+// What the selection's first frame shows: both pages of leader cards and their medals.
+std::vector<std::string> select_pictures() {
+  std::vector<std::string> p = {"scenery/park_summer", "ui/arrow_up", "ui/select_card", "ui/lock"};
+  append(p, family("portraits/portrait_", 12));
+  append(p, family("medals/medal_", 9));
+  return p;
+}
+
 // The leader's own picture, for the scenes that show the leader.
 std::vector<std::string> leader_picture() {
   return {"leaders/leader_" + std::to_string(GlobalMember::Global::presidentnum)};
@@ -160,8 +168,14 @@ void install_game(engine::Engine& engine, const GameOptions& options) {
   add(kStartupScene,
       [startup](engine::Engine& e, engine::Object& root) { build_startup_scene(e, root, startup); });
   add(scene::prologue, build_prologue_scene);
-  add(scene::main_menu, build_main_scene);
-  add(scene::select, build_select_scene);
+  add(scene::main_menu, [](engine::Engine& e, engine::Object& root) {
+    build_main_scene(e, root);
+    // The selection follows the menu without a loading screen: its pictures are prepared in the
+    // background while the menu waits for the player (never activated; the menu's own load of the
+    // selection takes it over).
+    e.scenes().load_async(std::string(scene::select))->allow_activation = false;
+  });
+  add(scene::select, build_select_scene, select_pictures());
   add(scene::ingame_loading, build_ingame_loading_scene);
   add(scene::ingame, build_ingame_scene, ingame_pictures());
   add(scene::minigame_loading, build_minigame_loading_scene);

@@ -85,6 +85,8 @@ void switch_frames(benchmark::State& state, std::string loading, std::string sce
     int guard = 0;
     loading_worst = 0.0;
     while (play.engine->scenes().active_name() != scene && ++guard < 2000) {
+      // The selection follows the menu without a loading screen, at the player's touch.
+      if (loading == mandate::scene::main_menu && guard == 120) play.engine->scenes().load(scene);
       play.tick();
       const engine::RenderStats before = play.renderer->stats();
       const auto t0 = Clock::now();
@@ -132,6 +134,11 @@ const bool registered = [] {
     scenes.push_back({std::string(mandate::scene::minigames[static_cast<std::size_t>(i)]), i,
                       std::string(mandate::scene::minigame_loading)});
   }
+  benchmark::RegisterBenchmark(("BM_SwitchFirstFrame/" + std::string(mandate::scene::select)).c_str(),
+                               switch_frames, std::string(mandate::scene::main_menu),
+                               std::string(mandate::scene::select), -1)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   for (const S& s : scenes) {
     benchmark::RegisterBenchmark(("BM_PlayedFrame/" + s.name).c_str(), played_frames, s.name, s.minigame,
                                  false, false)

@@ -3,6 +3,7 @@
 // screen and leaders whose pictures differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -42,6 +43,31 @@ TEST_P(LoadingPrepares, TheFirstFrameAfterTheSwitchRasterisesNothing) {
     EXPECT_EQ(missed, 0u) << c.scene << " leader " << c.leader << " not prepared:" << names;
   }
   EXPECT_EQ(g.engine->scenes().active_name(), c.scene);
+}
+
+// The selection is reached from the main menu without a loading screen: the menu prepares it while it
+// waits for the player.
+TEST(MenuPrepares, TheSelectionsFirstFrameRasterisesNothing) {
+  testing_support::DrawnGame g =
+      testing_support::start_drawn_game(std::string(mandate::scene::main_menu), -1, 0);
+  if (g.engine == nullptr) GTEST_SKIP() << g.error;
+  for (int t = 0; t < 30; ++t) {
+    g.engine->tick();
+    g.engine->draw();
+  }
+  g.engine->scenes().load(std::string(mandate::scene::select));
+  g.engine->tick();
+  ASSERT_EQ(g.engine->scenes().active_name(), mandate::scene::select);
+  const engine::RenderStats before = g.renderer->stats();
+  g.engine->draw();
+  const engine::RenderStats after = g.renderer->stats();
+  const auto missed = after.pictures_rasterised_at_draw - before.pictures_rasterised_at_draw;
+  std::string names;
+  const auto& recent = after.recent_rasterised_at_draw;
+  for (std::size_t i = recent.size() - std::min<std::size_t>(missed, recent.size()); i < recent.size(); ++i) {
+    names += " \"" + recent[i] + "\"";
+  }
+  EXPECT_EQ(missed, 0u) << "not prepared:" << names;
 }
 
 std::vector<Case> cases() {
