@@ -12,6 +12,7 @@
 #include "engine/engine.hpp"
 #include "engine/render/sdl_renderer.hpp"
 #include "minigames/frame/time_bar.hpp"
+#include "tests/support/running_term.hpp"
 
 namespace bench_support {
 
@@ -51,22 +52,7 @@ struct ScenePlay {
   // A term in month 14 with 50 of each statistic, and the scene loaded afresh and played for
   // `warm_up_ticks`.
   void enter(int warm_up_ticks = 600) {
-    using GlobalMember::Global;
-    engine::Store& store = engine->store();
-    store.set_int("tutorial", 1);
-    store.set_int("review", 1);
-    store.set_int("die_0", 1);
-    store.set_int("month_0", 14);
-    store.set_int("money_0", 500);
-    store.set_string("president_name_0", "Arvandel");
-    Global::presidentnum = 0;
-    Global::language = 1;
-    Global::month = 14;
-    Global::money = 500;
-    Global::popularity = Global::power = Global::diplomacy = 50.0f;
-    Global::stamina = 5.0f;
-    Global::balloonstate = -1;
-    Global::minigamenum = minigamenum;
+    testing_support::seed_running_term(engine->store(), 0, minigamenum);
     engine->scenes().load(scene);
     engine->tick();  // the switch
     timebar = 0;

@@ -4,6 +4,7 @@
 #include "app/game.hpp"
 #include "core/global.hpp"
 #include "minigames/frame/time_bar.hpp"
+#include "tests/support/running_term.hpp"
 
 namespace testing_support {
 
@@ -25,22 +26,7 @@ DrawnGame start_drawn_game(const std::string& scene, int minigame, int leader) {
   p.renderer = r.get();
   b.renderer = std::move(r);
   p.engine = std::make_unique<engine::Engine>(std::move(b), 11);
-  engine::Store& store = p.engine->store();
-  const std::string n = std::to_string(leader);
-  store.set_int("tutorial", 1);
-  store.set_int("review", 1);
-  store.set_int("die_" + n, 1);
-  store.set_int("month_" + n, 14);
-  store.set_int("money_" + n, 500);
-  store.set_string("president_name_" + n, "Arvandel");
-  Global::presidentnum = leader;
-  Global::language = 1;
-  Global::month = 14;
-  Global::money = 500;
-  Global::popularity = Global::power = Global::diplomacy = 50.0f;
-  Global::stamina = 5.0f;
-  Global::balloonstate = -1;
-  Global::minigamenum = minigame < 0 ? 0 : minigame;
+  seed_running_term(p.engine->store(), leader, minigame);
   mandate::install_game(*p.engine);
   p.engine->scenes().wait_for_background_loads = true;
   p.engine->scenes().load(scene);
