@@ -21,20 +21,27 @@ std::string numbered(std::string prefix, int i) {
   return prefix;
 }
 
+// An engine drawing with the off-screen software renderer (missing pictures fail loudly); nullptr
+// with `error` set when there is no renderer.
+std::unique_ptr<Engine> drawn_engine(SdlRenderer*& renderer, std::string& error) {
+  RenderOptions options;
+  options.strict_assets = true;
+  auto r = create_offscreen_renderer(options, error);
+  if (r == nullptr) return nullptr;
+  renderer = r.get();
+  Backends b = null_backends();
+  b.renderer = std::move(r);
+  return std::make_unique<Engine>(std::move(b));
+}
+
 struct BusyScene {
   std::unique_ptr<Engine> engine;
   SdlRenderer* renderer = nullptr;
   std::string error;
 
   BusyScene() {
-    RenderOptions options;
-    options.strict_assets = true;
-    auto r = create_offscreen_renderer(options, error);
-    if (r == nullptr) return;
-    renderer = r.get();
-    Backends b = null_backends();
-    b.renderer = std::move(r);
-    engine = std::make_unique<Engine>(std::move(b));
+    engine = drawn_engine(renderer, error);
+    if (engine == nullptr) return;
     Object& root = engine->scene_root();
     Object& backdrop = root.add_child("backdrop");
     backdrop.set_local_position({0, 0, 10});
@@ -106,14 +113,8 @@ struct SpriteField {
   std::string error;
 
   explicit SpriteField(int n) {
-    RenderOptions options;
-    options.strict_assets = true;
-    auto r = create_offscreen_renderer(options, error);
-    if (r == nullptr) return;
-    renderer = r.get();
-    Backends b = null_backends();
-    b.renderer = std::move(r);
-    engine = std::make_unique<Engine>(std::move(b));
+    engine = drawn_engine(renderer, error);
+    if (engine == nullptr) return;
     Object& root = engine->scene_root();
     Object& backdrop = root.add_child("backdrop");
     backdrop.set_local_position({0, 0, 10});
