@@ -3,12 +3,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Browser, SOFTWARE_GL } from './lib/browser.js';
-import { pageDir, pageUrl, withPage } from './lib/env.js';
+import { endWhenDone, pageDir, pageUrl, withPage } from './lib/env.js';
 import { GamePage, sleep } from './lib/page.js';
 import { storeSeenMenu, waitTicks } from './lib/play.js';
 import { regionDifference, regionStats } from './lib/png.js';
 import { serve } from './lib/server.js';
 
+endWhenDone();
 const TIMEOUT = { timeout: 180000 };
 // How long the page may take to write a committed tick back to the browser's storage.
 const SYNC_MS = 3000;

@@ -5,10 +5,11 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { readPlay, runDesktop } from './lib/desktop.js';
-import { withPage, pageUrl } from './lib/env.js';
+import { endWhenDone, withPage, pageUrl } from './lib/env.js';
 import { GamePage } from './lib/page.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+endWhenDone();
 const TIMEOUT = { timeout: 300000 };
 
 async function runPage(browser, server, commands, { seed, lang }) {

@@ -3,11 +3,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { PHONE } from './lib/browser.js';
-import { withPage, pageUrl } from './lib/env.js';
+import { endWhenDone, withPage, pageUrl } from './lib/env.js';
 import { GamePage, sleep } from './lib/page.js';
 import { NEW_TERM, SPOT, storeSeenMenu, touchSpot, waitTicks } from './lib/play.js';
 import { regionDifference, regionStats } from './lib/png.js';
 
+endWhenDone();
 const TIMEOUT = { timeout: 180000 };
 
 test('the page loads without a console error and draws a first frame that is not blank', TIMEOUT, async () => {
@@ -54,11 +55,17 @@ test('a real touch on the start button reaches the game', TIMEOUT, async () => {
     const page = await GamePage.open(browser, pageUrl(server, { lang: 'en' }));
     await waitTicks(page, 150);  // past the 2 s logo: the main menu
     const whole = await page.canvasRegion();
-    const menu = await page.screenshot();
-    await waitTicks(page, 30);
-    const stillMenu = await page.screenshot();
-    // The menu alone barely moves; the touch must change the scene, not time.
-    assert.ok(regionDifference(menu, stillMenu, whole) < 0.1, 'the main menu changes by itself');
+    // The menu settles (on a slow machine its first frames may still be coming in); from then on it
+    // barely moves by itself, so a large change after the touch is the touch's doing.
+    let menu = await page.screenshot();
+    let settled = false;
+    for (let i = 0; i < 20 && !settled; i++) {
+      await waitTicks(page, 30);
+      const again = await page.screenshot();
+      settled = regionDifference(menu, again, whole) < 0.1;
+      menu = again;
+    }
+    assert.ok(settled, 'the main menu never settles by itself');
     const status = await page.status();
     await touchSpot(page, SPOT.startButton);
     await waitTicks(page, 30);

@@ -116,6 +116,9 @@ export class Browser {
     });
     child.on('exit', () => {
       this.closed = true;
+      // Chromium's helper processes (crash handler) may keep the pipe's other ends open; without
+      // letting go of ours the test process would never end.
+      for (const stream of [child.stdio[3], child.stdio[4], child.stderr]) stream.destroy();
       for (const { reject, method } of this.pending.values()) {
         reject(new Error(`chromium exited during ${method}\n${this.stderr.slice(-2000)}`));
       }

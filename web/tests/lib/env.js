@@ -1,5 +1,6 @@
 // What every browser test shares: the page folder under test, a server for it and a browser.
 import { existsSync } from 'node:fs';
+import { after } from 'node:test';
 import path from 'node:path';
 import { Browser, SOFTWARE_GL } from './browser.js';
 import { serve } from './server.js';
@@ -29,4 +30,12 @@ export async function withPage(fn, { browserArgs = SOFTWARE_GL } = {}) {
 export function pageUrl(server, query = {}) {
   const q = new URLSearchParams(query).toString();
   return server.url + (q ? `?${q}` : '');
+}
+
+// Ends the test file's process once its tests are done, even if a browser's leftover handle would
+// keep it waiting (seen on two loaded cores); the runner has every result by then.
+export function endWhenDone() {
+  after(() => {
+    setTimeout(() => process.exit(), 3000).unref();
+  });
 }
