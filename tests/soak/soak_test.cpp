@@ -717,7 +717,7 @@ void print(const SeedReport& r) {
 TEST(Soak, RandomPlayAcrossScenesKeepsTheInvariantsAndTheSave) {
   const auto seeds = quality::env_seeds("MANDATE_SOAK_SEEDS", {1, 2, 3, 4});
   const double game_minutes = quality::env_number("MANDATE_SOAK_GAME_MINUTES", 60);
-  const double wall_total = quality::env_number("MANDATE_SOAK_WALL_SECONDS", 240);
+  const double wall_total = quality::env_number("MANDATE_SOAK_WALL_SECONDS", 720);
   const bool until_wall = quality::env_flag("MANDATE_SOAK_UNTIL_WALL");
   std::cout << "[soak] binary " << quality::game_binary() << "\n";
   const auto start = Clock::now();
